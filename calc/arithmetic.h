@@ -1,0 +1,25 @@
+// Checked extended arithmetic: each operation that the processor would fault
+// on raises the matching error instead, so no NaN or infinity ever enters a
+// value and no pending fault is left behind.
+#pragma once
+
+#include "calc/extended.h"
+
+namespace calc {
+
+// a / b. Throws EZeroDivide when b is zero and a is not, EInvalidOp when both are.
+Extended Divide(Extended a, Extended b);
+
+// The correctly rounded square root; throws EInvalidOp for x < 0 (Sqrt(-0) is -0).
+Extended Sqrt(Extended x);
+
+// The angle in radians, -pi/2 .. pi/2, whose sine is x, formed as the
+// two-argument arctangent of x and Sqrt(1 - x * x). Throws EInvalidOp for |x| > 1.
+Extended ArcSin(Extended x);
+
+// Narrows to single precision, nearest with ties to even. Throws EOverflow
+// when |x| is 2^128 - 2^103 or more, the first magnitude that would round to
+// infinity.
+float NarrowToSingle(Extended x);
+
+} // namespace calc
