@@ -1,0 +1,18 @@
+#include "DecimalSeparator.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace gbt4334 {
+
+char DecimalSeparatorOf(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80) {
+        return static_cast<char>(point.at(0).unicode());
+    }
+    return '.';
+}
+
+char SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
+
+} // namespace gbt4334
