@@ -202,15 +202,32 @@ Outcome<long double> ModelArcSin(long double x, int ulps) {
     return {Fault::None, result};
 }
 
-long double UlpsFromArcSin(long double x, long double y) {
-    UseExtendedRange();
-    Number v(x), exact(Bits{256}), difference(Bits{256});
-    mpfr_asin(exact, v, MPFR_RNDN);
+namespace {
+
+// (y - exact) in units in the last place of the extended value nearest exact.
+long double UlpsFrom(long double y, Number& exact) {
     const long double nearest = mpfr_get_ld(exact, MPFR_RNDN);
-    const long double ulp = NextUp(std::fabs(nearest)) - std::fabs(nearest);
-    Number mine(y);
+    const long double magnitude = std::fabs(nearest);
+    const long double ulp = magnitude < 0x1p-16382L ? 0x1p-16445L : NextUp(magnitude) - magnitude;
+    Number mine(y), difference(Bits{256});
     mpfr_sub(difference, mine, exact, MPFR_RNDN);
     return mpfr_get_ld(difference, MPFR_RNDN) / ulp;
+}
+
+} // namespace
+
+long double UlpsFromArcSin(long double x, long double y) {
+    UseExtendedRange();
+    Number v(x), exact(Bits{256});
+    mpfr_asin(exact, v, MPFR_RNDN);
+    return UlpsFrom(y, exact);
+}
+
+long double UlpsFromDecimal(long double y, const std::string& decimal) {
+    UseExtendedRange();
+    Number exact(Bits{256});
+    mpfr_strtofr(exact, decimal.c_str(), nullptr, 10, MPFR_RNDN);
+    return UlpsFrom(y, exact);
 }
 
 bool ModelWidthFitsBore(float od, float wt, float width) {
@@ -358,6 +375,7 @@ std::string ModelFloatToStr(long double x, char separator) {
 }
 
 Outcome<std::int64_t> ModelRound(long double x) {
+    if (std::isinf(x)) return {Fault::InvalidOp, 0}; // a hundredfold past the extended range
     UseExtendedRange();
     Number v(x), r;
     mpfr_rint(r, v, MPFR_RNDN); // ties to even

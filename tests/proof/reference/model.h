@@ -71,8 +71,10 @@ Outcome<float> ModelFieldValue(std::string_view text, char separator);
 // last place: the core's ArcSin may lie anywhere within one unit of the true
 // value. InvalidOp for |x| > 1, where the core's square root fails.
 Outcome<long double> ModelArcSin(long double x, int ulps = 0);
-// How many units in the last place y lies from the true arcsine of x.
+// How many units in the last place (of the format's value nearest the
+// truth) y lies from the true arcsine of x, or from an exact decimal.
 long double UlpsFromArcSin(long double x, long double y);
+long double UlpsFromDecimal(long double y, const std::string& decimal);
 
 bool ModelWidthFitsBore(float od, float wt, float width);
 Outcome<float> ModelSpecimenArea(float od, float wt, float length, float width, int outerUlps = 0,
