@@ -1,0 +1,201 @@
+// Writing numbers: rounding to an integer, the 15-digit general format, the
+// result text of a rate, and the exact decimal expansion of a float.
+#include "calc/writer.h"
+
+#include "raised.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using calc::Extended;
+using calc::FloatToStr;
+using calc::RateText;
+using calc::Round;
+using calc_test::Raised;
+using calc_test::RaisedBy;
+
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+TEST(Round, GoesToTheNearestIntegerTiesToEven) {
+    struct Case {
+        Extended value;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {12.5L, 12},
+        {13.5L, 14},
+        {-12.5L, -12},
+        {0.5L, 0},
+        {-0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {-1.5L, -2},
+        {-2.5L, -2},
+        {0.0L, 0},
+        {-0.0L, 0},
+        {0x1.fffffffffffffffep-2L, 0},      // the largest extended value below 0.5
+        {0x1.0000000000000002p-1L, 1},      // the smallest above 0.5
+        {-0x1.0000000000000002p-1L, -1},
+        {1000000000000000000.5L, 1000000000000000000},
+        {1000000000000000001.5L, 1000000000000000002},
+        {0x1p62L + 0.5L, 4611686018427387904},
+        {0x1p62L + 1.5L, 4611686018427387906},
+        {0x1.fffffffffffffffcp+62L, kInt64Max},            // 2^63 - 1
+        {0x1.fffffffffffffffap+62L, kInt64Max - 1},        // 2^63 - 1.5, a tie
+        {-0x1p63L, kInt64Min},                             // -2^63
+        {-0x1.fffffffffffffffep+62L, kInt64Min},           // -2^63 + 0.5, a tie towards -2^63
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
+        EXPECT_EQ(Round(c.value), c.expected);
+    }
+}
+
+TEST(Round, FailsBeyondTheSigned64BitRange) {
+    const Extended cases[] = {
+        0x1p63L,                     // 2^63
+        0x1.fffffffffffffffep+62L,   // 2^63 - 0.5: its tie goes to the even 2^63
+        -0x1.0000000000000002p+63L,  // -2^63 - 1, the next value below -2^63
+        1e19L,
+        -1e19L,
+        1e30L,
+        LDBL_MAX,
+        -LDBL_MAX,
+    };
+    for (Extended value : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+        EXPECT_EQ(RaisedBy([&] { Round(value); }), Raised::InvalidOp);
+    }
+}
+
+struct TextCase {
+    Extended value;
+    char separator;
+    std::string_view expected;
+};
+
+TEST(FloatToStr, WritesFifteenSignificantDigits) {
+    const TextCase cases[] = {
+        {0.46L, '.', "0.46"},
+        {2.0L, '.', "2"},
+        {-1.23L, '.', "-1.23"},
+        {0.0001L, '.', "0.0001"},
+        {0.00001L, '.', "1E-5"},
+        {123456789012345.0L, '.', "123456789012345"},
+        {12345678901234.56L, '.', "12345678901234.6"},
+        {1e15L, '.', "1E15"},
+        {999999999999999.99L, '.', "1E15"},
+        {1.5e16L, '.', "1.5E16"},
+        {-1.5e16L, '.', "-1.5E16"},
+        {12.5L, '.', "12.5"},
+        {0.001L, '.', "0.001"},
+        {0.000123L, '.', "0.000123"},
+        {100000000000000.0L, '.', "100000000000000"},      // E = 15, still fixed
+        {999999999999999.4L, '.', "999999999999999"},
+        {123456789012345678.0L, '.', "1.23456789012346E17"},
+        {1.5e-10L, '.', "1.5E-10"},
+        {1e100L, '.', "1E100"},
+        {9.999999999999995L, '.', "10"},                   // the carry runs out of the first digit
+        {0.9999999999999999L, '.', "1"},
+        // The digits are first taken to 18 places (…500) and only then cut to 15.
+        {1.0000000000000049999L, '.', "1.00000000000001"},
+        {static_cast<Extended>(FLT_MAX), '.', "3.40282346638529E38"},
+        {LDBL_MAX, '.', "1.18973149535723E4932"},
+        {LDBL_MIN, '.', "3.36210314311209E-4932"},
+        {0.0L, '.', "0"},
+        {-0.0L, '.', "0"},
+        {LDBL_TRUE_MIN, '.', "0"},                          // below the normal range
+        {-0x1p-16390L, '.', "0"},
+        {0.46L, ',', "0,46"},
+        {1.5e16L, ',', "1,5E16"},
+        {0.00001L, ',', "1E-5"},
+        {2.0L, ',', "2"},
+        {-1.23L, '?', "-1?23"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " separator '" << c.separator << "'");
+        EXPECT_EQ(FloatToStr(c.value, c.separator), c.expected);
+    }
+}
+
+TEST(RateText, RoundsTheHeldValueToHundredths) {
+    const TextCase cases[] = {
+        {0.456f, '.', "0.46"},  // held as 0.456000000238…
+        {2.0f, '.', "2"},
+        {12.5f, '.', "12.5"},
+        {0.004f, '.', "0"},
+        {-0.004f, '.', "0"},    // never "-0"
+        {-1.234f, '.', "-1.23"},
+        {0.125f, '.', "0.12"},  // a tie: to the even hundredth
+        {0.375f, '.', "0.38"},
+        {-0.125f, '.', "-0.12"},
+        {0.015f, '.', "0.01"},  // held as 0.0149999996647…
+        {-0.015f, '.', "-0.01"},
+        {0.045f, '.', "0.05"},  // held as 0.0450000017881…
+        {0.995f, '.', "1"},
+        {99.995f, '.', "100"},
+        {123456.78f, '.', "123456.78"},
+        {31.4578037261962890625f, '.', "31.46"},
+        {125.83061981201171875f, '.', "125.83"},
+        {0.0f, '.', "0"},
+        {-0.0f, '.', "0"},
+        {1e15f, '.', "999999986991104"},               // held as 999999986991104
+        {1e16f, '.', "1.00000002725642E16"},           // held as 10000000272564224
+        {9.2e16f, '.', "9.20000033665843E16"},         // its hundredfold still fits 64 bits
+        {3.9999810828251516L, '.', "4"},               // a ratio, never narrowed
+        {0.456f, ',', "0,46"},
+        {-1.234f, ',', "-1,23"},
+        {12.5f, '?', "12?5"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " separator '" << c.separator << "'");
+        EXPECT_EQ(RateText(c.value, c.separator), c.expected);
+    }
+}
+
+TEST(RateText, FailsWhenTheHundredfoldIsBeyondTheSigned64BitRange) {
+    const Extended cases[] = {1e17f, -1e17f, 9.3e16f, FLT_MAX, 1e30L};
+    for (Extended value : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+        std::string message;
+        EXPECT_EQ(RaisedBy([&] { RateText(value, '.'); }, &message), Raised::InvalidOp);
+        EXPECT_EQ(message, "Invalid floating point operation");
+    }
+}
+
+TEST(ExactDecimal, WritesEveryDigitOfTheFloat) {
+    struct Case {
+        float value;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {794.7183837890625f, "794.7183837890625"},
+        {31.4578037261962890625f, "31.4578037261962890625"},
+        {80.0f, "80"},
+        {0.0f, "0"},
+        {-0.5f, "-0.5"},
+        {-31.4578037261962890625f, "-31.4578037261962890625"},
+        {0.1f, "0.100000001490116119384765625"},
+        {0.456f, "0.4560000002384185791015625"},
+        {1e16f, "10000000272564224"},
+        {FLT_MAX, "340282346638528859811704183484516925440"},
+        {std::bit_cast<float>(std::uint32_t{1}),
+         "0.00000000000000000000000000000000000000000000140129846432481707092372958328991613128026194187651577175"
+         "706828388979108268586060148663818836212158203125"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
+        EXPECT_EQ(calc::ExactDecimal(c.value), c.expected);
+    }
+}
+
+} // namespace
