@@ -59,8 +59,8 @@ void RoundDigits(DecimalDigits& d, std::size_t count, bool halfEven) {
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// A non-negative int in decimal, without the C library's formatting.
-std::string DecimalInteger(int n) {
+// A non-negative integer in decimal, without the C library's formatting.
+std::string DecimalInteger(std::uint64_t n) {
     std::string reversed;
     do {
         reversed += static_cast<char>('0' + n % 10);
@@ -69,17 +69,12 @@ std::string DecimalInteger(int n) {
     return {reversed.rbegin(), reversed.rend()};
 }
 
-} // namespace
-
-std::string FloatToStr(Extended x, char decimalSeparator) {
-    if (!(std::fabs(x) >= LDBL_MIN)) return "0"; // zero and subnormals, never signed
-
-    DecimalDigits d = detail::ExactDigits(x);
-    RoundDigits(d, 18, true);
+// Lays the digits out in the general format with 15 significant digits:
+// fixed notation for decimal exponents -3 .. 15, scientific otherwise.
+std::string Layout(DecimalDigits d, bool negative, char decimalSeparator) {
     RoundDigits(d, 15, false);
-
     std::string text;
-    if (x < 0) text += '-';
+    if (negative) text += '-';
     const int e = d.exponent;
     const std::string& digits = d.digits;
     const int count = static_cast<int>(digits.size());
@@ -112,9 +107,30 @@ std::string FloatToStr(Extended x, char decimalSeparator) {
     return text;
 }
 
+} // namespace
+
+std::string FloatToStr(Extended x, char decimalSeparator) {
+    if (!(std::fabs(x) >= LDBL_MIN)) return "0"; // zero and subnormals, never signed
+    DecimalDigits d = detail::ExactDigits(x);
+    RoundDigits(d, 18, true);
+    return Layout(d, x < 0, decimalSeparator);
+}
+
 std::string RateText(Extended value, char decimalSeparator) {
     const Extended hundredfold = value * 100;
     const std::int64_t k = Round(hundredfold);
+    // Below 10^17 hundredths, k / 100 has at most 17 significant digits and
+    // the extended quotient lies far closer to it than half a unit of the
+    // 18th digit: its 18 digits are k's own, so take them from k directly.
+    constexpr std::int64_t kExactDigitsBelow = 100000000000000000;
+    if (k == 0) return "0";
+    if (k > -kExactDigitsBelow && k < kExactDigitsBelow) {
+        const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+        DecimalDigits d{DecimalInteger(magnitude), 0};
+        d.exponent = static_cast<int>(d.digits.size()) - 2;
+        while (d.digits.back() == '0') d.digits.pop_back();
+        return Layout(d, k < 0, decimalSeparator);
+    }
     const Extended hundredths = static_cast<Extended>(k) / 100;
     return FloatToStr(hundredths, decimalSeparator);
 }
