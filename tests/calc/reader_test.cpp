@@ -65,7 +65,8 @@ TEST(StrToFloat, GivesTheCorrectlyRoundedExtendedValue) {
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' separator '" << c.separator << "'");
-        EXPECT_EQ(StrToFloat(c.text, c.separator), c.expected);
+        const Extended value = StrToFloat(c.text, c.separator);
+        EXPECT_EQ(value, c.expected) << std::hexfloat << value << " != " << c.expected;
     }
 }
 
@@ -258,7 +259,8 @@ TEST(StrToFloat, AgreesWithACorrectlyRoundedReaderOnRandomTexts) {
         const std::string ours = integerPart + "~" + fractionPart + "E" + std::to_string(exponent);
         const Extended expected = std::strtold(reference.c_str(), nullptr);
         SCOPED_TRACE(ours);
-        ASSERT_EQ(StrToFloat(ours, '~'), expected);
+        const Extended value = StrToFloat(ours, '~');
+        ASSERT_EQ(value, expected) << std::hexfloat << value << " != " << expected;
     }
 }
 
