@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -124,6 +131,84 @@ TEST(FloatToStr, WritesFifteenSignificantDigits) {
     for (const TextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " separator '" << c.separator << "'");
         EXPECT_EQ(FloatToStr(c.value, c.separator), c.expected);
+    }
+}
+
+// The significant digits and decimal exponent E (|x| = 0.d1d2... × 10^E)
+// that a FloatToStr text shows, whatever its notation.
+struct Shown {
+    std::string digits;
+    int exponent = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(std::string text) {
+    if (!text.empty() && text[0] == '-') text.erase(0, 1);
+    Shown shown;
+    const std::size_t mark = text.find('E');
+    if (mark != std::string::npos) {
+        shown.exponent = std::stoi(text.substr(mark + 1)) + 1;
+        text.resize(mark);
+        std::erase(text, '.');
+        shown.digits = text;
+    } else if (text.rfind("0.", 0) == 0) {
+        const std::size_t first = text.find_first_not_of('0', 2);
+        shown.exponent = -static_cast<int>(first - 2);
+        shown.digits = text.substr(first);
+    } else {
+        shown.exponent = static_cast<int>(std::min(text.find('.'), text.size()));
+        std::erase(text, '.');
+        shown.digits = text;
+    }
+    while (shown.digits.size() > 1 && shown.digits.back() == '0') shown.digits.pop_back();
+    return shown;
+}
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << "0." << shown.digits << " x 10^" << shown.exponent;
+}
+
+// The reference: the C library's 18 correctly rounded digits (exact in
+// glibc), then the cut to 15: a 16th digit of 5 or more raises the 15th.
+Shown Reference(Extended x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x)); // d.ddddddddddddddddde±n
+    std::string digits(1, buffer[0]);
+    digits.append(buffer + 2, 17);
+    int exponent = std::atoi(std::strchr(buffer, 'e') + 1) + 1;
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+TEST(FloatToStr, ShowsTheDigitsOfACorrectlyRoundedReferenceOnRandomValues) {
+    std::mt19937_64 random(4334);
+    // Mostly magnitudes that rates and ratios take, a few from the whole range.
+    const struct {
+        int cases;
+        int lowest, highest; // binary exponents of the magnitude
+    } ranges[] = {{5000, -140, 140}, {300, -16382, 16383}};
+    for (const auto& range : ranges) {
+        for (int i = 0; i < range.cases; ++i) {
+            const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+            const int power = range.lowest + static_cast<int>(random() % (range.highest - range.lowest + 1));
+            Extended x = std::ldexp(static_cast<Extended>(significand), power - 63);
+            if (random() % 2 != 0) x = -x;
+            SCOPED_TRACE(testing::Message() << std::hexfloat << x);
+            ASSERT_EQ(ShownBy(FloatToStr(x, '.')), Reference(x));
+        }
     }
 }
 
