@@ -122,9 +122,9 @@ bool CsvReader::Next(CsvRecord& record) {
     const auto crlf = [&] {
         if (Ensure(1) && block_[pos_] == '\n') {
             ++pos_;
-            count(1);
             return true;
         }
+        count(1); // a lone CR is data
         return false;
     };
 
@@ -157,7 +157,7 @@ bool CsvReader::Next(CsvRecord& record) {
         }
 
         const char c = block_[pos_++];
-        count(1);
+        if (c != '\n' && c != '\r') count(1); // a line end is no part of the record
         switch (state) {
         case State::FieldStart:
             if (c == '"') {
