@@ -12,14 +12,10 @@ constexpr std::string_view kDelimiterOption = "--delimiter";
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The value of "--name=C" as one character, or why it is not acceptable.
+// The value of "--name=C" as one character: one byte, and ASCII, since a
+// byte above 0x7F is only part of a UTF-8 character.
 std::variant<char, UsageError> OneCharacter(std::string_view option, std::string_view value) {
-    if (value.size() != 1) {
-        return UsageError{std::string(option) + " needs exactly one single-byte character, as in " +
-                          std::string(option) + "=,"};
-    }
-    const auto c = static_cast<unsigned char>(value[0]);
-    if (c >= 0x80) {
+    if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80) {
         return UsageError{std::string(option) + " needs exactly one single-byte character, as in " +
                           std::string(option) + "=,"};
     }
