@@ -253,6 +253,23 @@ TEST(RateText, RoundsTheHeldValueToHundredths) {
     }
 }
 
+// RateText takes its digits straight from the rounded hundredths; by its
+// definition they are FloatToStr's digits of the extended quotient k / 100.
+TEST(RateText, AgreesWithFloatToStrOfTheRoundedHundredths) {
+    std::mt19937_64 random(4334);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::uint64_t limit = 1;
+        for (int d = 0; d < digits && limit <= UINT64_MAX / 10; ++d) limit *= 10;
+        auto k = static_cast<std::int64_t>(random() % std::min<std::uint64_t>(limit, INT64_MAX));
+        if (random() % 2 != 0) k = -k;
+        const Extended value = static_cast<Extended>(k) / 100 + static_cast<Extended>(random() % 1000) / 100000;
+        SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+        const Extended hundredths = static_cast<Extended>(Round(value * 100)) / 100;
+        ASSERT_EQ(RateText(value, '.'), FloatToStr(hundredths, '.'));
+    }
+}
+
 TEST(RateText, FailsWhenTheHundredfoldIsBeyondTheSigned64BitRange) {
     const Extended cases[] = {1e17f, -1e17f, 9.3e16f, FLT_MAX, 1e30L};
     for (Extended value : cases) {
