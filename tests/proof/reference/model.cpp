@@ -264,6 +264,33 @@ Outcome<float> ModelCorrosionRate(float earlier, float later, float area, float 
     return Narrow(rate.value);
 }
 
+Outcome<std::string> ModelRateField(const std::array<std::string, 9>& texts, char separator) {
+    std::array<float, 9> v{};
+    const auto read = [&](std::size_t i) {
+        const auto value = ModelFieldValue(texts[i], separator);
+        v[i] = value.value;
+        return value.fault;
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (const Fault f = read(i); f != Fault::None) return {f, {}};
+    }
+    if (!ModelWidthFitsBore(v[0], v[1], v[3])) return {Fault::None, ""};
+    const auto area = ModelSpecimenArea(v[0], v[1], v[2], v[3]);
+    if (area.fault != Fault::None) return {area.fault, {}};
+    for (std::size_t i = 4; i < 9; ++i) {
+        if (const Fault f = read(i); f != Fault::None) return {f, {}};
+    }
+    const auto rate1 = ModelCorrosionRate(v[4], v[5], area.value, v[7]);
+    if (rate1.fault != Fault::None) return {rate1.fault, {}};
+    const auto rate2 = ModelCorrosionRate(v[5], v[6], area.value, v[8]);
+    if (rate2.fault != Fault::None) return {rate2.fault, {}};
+    const auto text1 = ModelRateText(rate1.value, separator);
+    if (text1.fault != Fault::None) return text1;
+    const auto text2 = ModelRateText(rate2.value, separator);
+    if (text2.fault != Fault::None) return text2;
+    return {Fault::None, text1.value + "/" + text2.value};
+}
+
 namespace {
 
 // Compares num with den * 10^power, exactly.

@@ -9,6 +9,7 @@
 
 #include "calc/errors.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -80,6 +81,11 @@ bool ModelWidthFitsBore(float od, float wt, float width);
 Outcome<float> ModelSpecimenArea(float od, float wt, float length, float width, int outerUlps = 0,
                                  int innerUlps = 0);
 Outcome<float> ModelCorrosionRate(float earlier, float later, float area, float period);
+
+// The rate field's text for a panel's nine texts (OD, WT, Long, Width, the
+// three weighings, the two periods), as a command forms it, or the error it
+// raises; "" when the width does not fit the bore.
+Outcome<std::string> ModelRateField(const std::array<std::string, 9>& texts, char separator);
 
 // --- Number to text. ---
 // |x| rounded to `count` significant decimal digits, exactly, ties to even:
