@@ -12,8 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # The shim works: an ordinary program dies at its first inexact division.
-(LD_PRELOAD=$shim awk 'BEGIN { x = 1 / 3; print x }') >/dev/null 2>&1
-status=$?
+status=$( { LD_PRELOAD=$shim awk 'BEGIN { x = 1 / 3; print x }' >/dev/null; echo $?; } 2>/dev/null)
 if [ "$status" -ne $((128 + 8)) ]; then
     echo "FAIL: the preloaded start did not unmask the exceptions (awk exited $status)"
     exit 1
