@@ -18,13 +18,13 @@ public:
 
     // A whole number in lo .. hi, both included.
     std::int64_t Between(std::int64_t lo, std::int64_t hi) {
-        const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1;
+        const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
         if (span == 0) return static_cast<std::int64_t>(Bits()); // the full range
         // Rejection keeps the draw uniform.
         const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
         std::uint64_t r;
         do r = Bits(); while (r >= limit);
-        return lo + static_cast<std::int64_t>(r % span);
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + r % span);
     }
 
     // True with probability percent / 100.
