@@ -1,1 +1,160 @@
-// writer
+#include "calc/writer.h"
+
+#include "calc/bignum.h"
+#include "calc/errors.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace calc {
+
+std::int64_t Round(Extended x) {
+    constexpr Extended kTwoTo63 = 0x1p63L;
+    // Every extended value of magnitude 2^63 or more is already whole.
+    if (!(x >= -kTwoTo63 && x < kTwoTo63)) throw EInvalidOp();
+    const Extended whole = std::trunc(x);
+    const Extended rest = x - whole; // exact
+    auto result = static_cast<std::int64_t>(whole);
+    const Extended distance = std::fabs(rest);
+    const bool up = distance > 0.5L || (distance == 0.5L && (result & 1) != 0);
+    if (up) {
+        if (x > 0) {
+            if (result == INT64_MAX) throw EInvalidOp(); // 2^63 - 0.5 rounds to 2^63
+            ++result;
+        } else {
+            --result;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// The digits of a value and where its decimal point falls:
+// |x| = 0.d1d2d3... * 10^exponent.
+using detail::DecimalDigits;
+
+// Rounds the digit string to `count` significant digits.
+// halfEven: an exact tie goes to the even neighbour; otherwise a dropped
+// first digit of 5 or more rounds up (the writer's cut from 18 to 15 digits).
+void RoundDigits(DecimalDigits& d, std::size_t count, bool halfEven) {
+    if (d.digits.size() <= count) return;
+    const char first = d.digits[count];
+    bool up = first >= '5';
+    if (halfEven && first == '5') {
+        const bool exactTie = d.digits.find_first_not_of('0', count + 1) == std::string::npos;
+        if (exactTie) up = ((d.digits[count - 1] - '0') % 2) != 0;
+    }
+    d.digits.resize(count);
+    if (up) {
+        std::size_t i = count;
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+        if (i == 0) {
+            d.digits.assign(1, '1');
+            ++d.exponent;
+        } else {
+            ++d.digits[i - 1];
+        }
+    }
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// A non-negative integer in decimal, without the C library's formatting.
+std::string DecimalInteger(std::uint64_t n) {
+    std::string reversed;
+    do {
+        reversed += static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+// Lays the digits out in the general format with 15 significant digits:
+// fixed notation for decimal exponents -3 .. 15, scientific otherwise.
+std::string Layout(DecimalDigits d, bool negative, char decimalSeparator) {
+    RoundDigits(d, 15, false);
+    std::string text;
+    if (negative) text += '-';
+    const int e = d.exponent;
+    const std::string& digits = d.digits;
+    const int count = static_cast<int>(digits.size());
+    if (e >= -3 && e <= 15) {
+        if (e >= 1) {
+            // The first e digits, padded with zeros, form the integer part.
+            text.append(digits, 0, static_cast<std::size_t>(std::min(e, count)));
+            if (count < e) text.append(static_cast<std::size_t>(e - count), '0');
+            if (count > e) {
+                text += decimalSeparator;
+                text.append(digits, static_cast<std::size_t>(e));
+            }
+        } else {
+            text += '0';
+            text += decimalSeparator;
+            text.append(static_cast<std::size_t>(-e), '0');
+            text += digits;
+        }
+    } else {
+        text += digits[0];
+        if (count > 1) {
+            text += decimalSeparator;
+            text.append(digits, 1);
+        }
+        text += 'E';
+        const int power = e - 1;
+        if (power < 0) text += '-';
+        text += DecimalInteger(power < 0 ? -power : power);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string FloatToStr(Extended x, char decimalSeparator) {
+    if (!(std::fabs(x) >= LDBL_MIN)) return "0"; // zero and subnormals, never signed
+    DecimalDigits d = detail::ExactDigits(x);
+    RoundDigits(d, 18, true);
+    return Layout(d, x < 0, decimalSeparator);
+}
+
+std::string RateText(Extended value, char decimalSeparator) {
+    const Extended hundredfold = value * 100;
+    const std::int64_t k = Round(hundredfold);
+    // Below 10^17 hundredths, k / 100 has at most 17 significant digits and
+    // the extended quotient lies far closer to it than half a unit of the
+    // 18th digit: its 18 digits are k's own, so take them from k directly.
+    constexpr std::int64_t kExactDigitsBelow = 100000000000000000;
+    if (k == 0) return "0";
+    if (k > -kExactDigitsBelow && k < kExactDigitsBelow) {
+        const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+        DecimalDigits d{DecimalInteger(magnitude), 0};
+        d.exponent = static_cast<int>(d.digits.size()) - 2;
+        while (d.digits.back() == '0') d.digits.pop_back();
+        return Layout(d, k < 0, decimalSeparator);
+    }
+    const Extended hundredths = static_cast<Extended>(k) / 100;
+    return FloatToStr(hundredths, decimalSeparator);
+}
+
+std::string ExactDecimal(float value) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    const DecimalDigits d = detail::ExactDigits(value);
+    std::string text;
+    if (value < 0) text += '-';
+    const int e = d.exponent;
+    const int count = static_cast<int>(d.digits.size());
+    if (e <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += d.digits;
+    } else if (count <= e) {
+        text += d.digits;
+        text.append(static_cast<std::size_t>(e - count), '0');
+    } else {
+        text.append(d.digits, 0, static_cast<std::size_t>(e));
+        text += '.';
+        text.append(d.digits, static_cast<std::size_t>(e));
+    }
+    return text;
+}
+
+} // namespace calc
