@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -43,6 +44,16 @@ protected:
     }
 };
 
+// Runs the box modally; then the window that was active gets the activation
+// back, and with it the focus on the control that had it, as the owner of a
+// box does on Windows. (Left to itself, a window system without a window
+// manager, or Qt's offscreen one, may leave no window active.)
+void RunModal(QMessageBox& box) {
+    const QPointer<QWidget> owner = box.parentWidget();
+    box.exec();
+    if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
+
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
@@ -59,7 +70,7 @@ void ShowMessage(std::string_view text) {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    RunModal(box);
 }
 
 void ShowException(std::string_view message) {
@@ -69,7 +80,7 @@ void ShowException(std::string_view message) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    RunModal(box);
 }
 
 void HandleException() noexcept {

@@ -14,13 +14,12 @@ QString& Family() {
     return family;
 }
 
+// Wine's regular Tahoma only. The outlines of its tahomabd.ttf are no heavier
+// than the regular ones, only wider, so text drawn with it does not look
+// bold; without it Qt emboldens the regular face, which does.
 bool RegisterWineTahoma() {
-    bool any = false;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFontFolder) + QLatin1String(file));
-        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kTahoma))) any = true;
-    }
-    return any;
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFontFolder) + QLatin1String("tahoma.ttf"));
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kTahoma));
 }
 
 } // namespace

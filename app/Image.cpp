@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -13,6 +14,10 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
     hintTimer_.setTimerType(Qt::PreciseTimer);
     hintTimer_.setInterval(kHintPause);
     connect(&hintTimer_, &QTimer::timeout, this, &TImage::ShowHint);
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setTimerType(Qt::PreciseTimer);
+    hideTimer_.setInterval(kHintHidePause);
+    connect(&hideTimer_, &QTimer::timeout, this, &TImage::EndHint);
 }
 
 void TImage::SetPicture(const QImage& image) {
@@ -69,11 +74,17 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
 void TImage::ShowHint() {
     hintDone_ = true;
     if (toolTip().isEmpty()) return;
-    QToolTip::showText(pointer_.toPoint(), toolTip(), this, rect(), kHintHidePause);
+    // Qt's own expiry runs on a coarse timer; ours decides, a little sooner.
+    QToolTip::showText(pointer_.toPoint(), toolTip(), this, rect(), 2 * kHintHidePause);
+    hideTimer_.start();
 }
 
 void TImage::EndHint() {
     hintTimer_.stop();
+    hideTimer_.stop();
     hintDone_ = true;
-    QToolTip::hideText();
+    // QToolTip::hideText lets the tip linger for another 300 ms; it goes now.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) widget->hide();
+    }
 }

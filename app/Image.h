@@ -41,7 +41,8 @@ private:
     void ShowHint();
     void EndHint();
 
-    QTimer hintTimer_;
+    QTimer hintTimer_;         // the rest before the tool tip shows
+    QTimer hideTimer_;         // how long it stays
     QPointF pointer_;          // where the pointer rests, in global coordinates
     bool hintDone_ = false;    // shown (or cancelled) since the pointer came in
     bool pressed_ = false;     // the left button went down over the picture

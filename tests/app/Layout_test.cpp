@@ -171,6 +171,29 @@ TEST_F(LayoutTest, ResultFieldsShowTheirTextBoldInGrey) {
     EXPECT_NE(form->EditOD->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
 }
 
+// How much ink a text leaves in a font: the summed darkness of its pixels.
+long Ink(const QFont& font, const QString& text) {
+    QLabel label(text);
+    label.setFont(font);
+    label.adjustSize();
+    const QImage image = label.grab().toImage();
+    long ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
+TEST_F(LayoutTest, BoldTextLooksBold) {
+    // Latin, digits and Chinese: the window's font and the CJK fallback.
+    for (const char* text : {"31.46/31.46", "Rate=", "腐蚀速率"}) {
+        SCOPED_TRACE(text);
+        const long regular = Ink(form->EditOD->font(), QString::fromUtf8(text));
+        const long bold = Ink(form->EditRate->font(), QString::fromUtf8(text));
+        EXPECT_GT(bold, regular * 5 / 4);
+    }
+}
+
 TEST_F(LayoutTest, CalculateButtonsCaptionInBlack) {
     for (const QPushButton* button : {static_cast<QPushButton*>(form->BtnOK), static_cast<QPushButton*>(form->BtnAddOK)}) {
         EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));

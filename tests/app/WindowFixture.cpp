@@ -52,7 +52,7 @@ void WindowTest::SetUp() {
     form = std::make_unique<TForm1>();
     gbt4334::CentreOnDesktop(*form);
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
