@@ -8,8 +8,22 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The offscreen platform says at every resize and raise that it cannot pass
+// the request on to a window system; that is no news in a test's output.
+QtMessageHandler qtHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(QuietHandler);
     QApplication application(argc, argv);
     gbt4334::PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
