@@ -1,0 +1,224 @@
+#include "cli/Csv.h"
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <stdexcept>
+
+namespace gbt4334::cli {
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Where the reader stands within a record.
+enum class State {
+    FieldStart,    // nothing of the field read yet
+    Unquoted,      // inside a field that did not begin with '"'
+    Quoted,        // inside a quoted field
+    QuoteInQuoted, // a '"' met inside a quoted field: an escaped quote or the closing one
+};
+
+} // namespace
+
+std::string_view CsvFaultText(CsvFault fault) {
+    switch (fault) {
+    case CsvFault::None: return "";
+    case CsvFault::BareQuote: return "a quote inside an unquoted field";
+    case CsvFault::TextAfterQuote: return "a character after the closing quote of a field";
+    case CsvFault::UnclosedQuote: return "a quoted field is not closed";
+    case CsvFault::TooLong: return "the row is longer than 1048576 bytes";
+    }
+    return "";
+}
+
+CsvReader::CsvReader(Source source, char delimiter)
+    : source_(std::move(source)), delimiter_(delimiter) {
+    block_.reserve(kBlockBytes);
+}
+
+CsvReader::CsvReader(std::istream& in, char delimiter)
+    : CsvReader(
+          [&in](char* buffer, std::size_t size) {
+              in.read(buffer, static_cast<std::streamsize>(size));
+              if (in.bad()) throw std::runtime_error("read error");
+              return static_cast<std::size_t>(in.gcount());
+          },
+          delimiter) {}
+
+CsvReader::CsvReader(std::string_view data, char delimiter)
+    : CsvReader(
+          [data](char* buffer, std::size_t size) mutable {
+              const std::size_t n = std::min(size, data.size());
+              std::memcpy(buffer, data.data(), n);
+              data.remove_prefix(n);
+              return n;
+          },
+          delimiter) {}
+
+// Makes at least n unparsed bytes available, unless the input ends first.
+bool CsvReader::Ensure(std::size_t n) {
+    while (block_.size() - pos_ < n) {
+        block_.erase(0, pos_);
+        pos_ = 0;
+        const std::size_t have = block_.size();
+        block_.resize(std::max(kBlockBytes, n));
+        const std::size_t got = source_(block_.data() + have, block_.size() - have);
+        block_.resize(have + got);
+        if (got == 0) return false;
+    }
+    return true;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+    if (!started_) {
+        started_ = true;
+        if (Ensure(3) && block_.compare(pos_, 3, kByteOrderMark) == 0) {
+            pos_ += 3;
+            hadByteOrderMark_ = true;
+        }
+    }
+    record.fields.clear();
+    record.fault = CsvFault::None;
+
+    // Blank lines are no records.
+    for (;;) {
+        if (!Ensure(1)) return false;
+        if (block_[pos_] == '\n') {
+            ++pos_;
+        } else if (block_[pos_] == '\r' && Ensure(2) && block_[pos_ + 1] == '\n') {
+            pos_ += 2;
+        } else {
+            break;
+        }
+        ++line_;
+    }
+
+    record.line = line_;
+    record.fields.emplace_back();
+    std::size_t length = 0;
+    bool keep = true; // false once the record is too long: its text is dropped from then on
+    State state = State::FieldStart;
+
+    const auto fault = [&record](CsvFault f) {
+        if (record.fault == CsvFault::None) record.fault = f;
+    };
+    const auto count = [&](std::size_t n) {
+        length += n;
+        if (keep && length > kMaxRecordBytes) {
+            keep = false;
+            record.fault = CsvFault::TooLong;
+            record.fields.clear();
+        }
+    };
+    const auto append = [&](std::string_view text) {
+        if (keep) record.fields.back() += text;
+    };
+    const auto endField = [&] {
+        if (keep) record.fields.emplace_back();
+        state = State::FieldStart;
+    };
+    // After a CR outside quotes: true (and the LF taken) when it ends the line.
+    const auto crlf = [&] {
+        if (Ensure(1) && block_[pos_] == '\n') {
+            ++pos_;
+            return true;
+        }
+        count(1); // a lone CR is data
+        return false;
+    };
+
+    for (;;) {
+        if (!Ensure(1)) {
+            if (state == State::Quoted) fault(CsvFault::UnclosedQuote);
+            return true;
+        }
+        // Take a run of plain bytes at once: the bulk of any file.
+        if (state == State::Unquoted || state == State::Quoted) {
+            std::size_t end = pos_;
+            if (state == State::Unquoted) {
+                while (end < block_.size()) {
+                    const char c = block_[end];
+                    if (c == delimiter_ || c == '"' || c == '\r' || c == '\n') break;
+                    ++end;
+                }
+            } else {
+                while (end < block_.size() && block_[end] != '"') {
+                    if (block_[end] == '\n') ++line_;
+                    ++end;
+                }
+            }
+            if (end > pos_) {
+                append(std::string_view(block_).substr(pos_, end - pos_));
+                count(end - pos_);
+                pos_ = end;
+                continue;
+            }
+        }
+
+        const char c = block_[pos_++];
+        if (c != '\n' && c != '\r') count(1); // a line end is no part of the record
+        switch (state) {
+        case State::FieldStart:
+            if (c == '"') {
+                state = State::Quoted;
+                break;
+            }
+            state = State::Unquoted;
+            [[fallthrough]];
+        case State::Unquoted:
+            if (c == delimiter_) {
+                endField();
+            } else if (c == '\n') {
+                ++line_;
+                return true;
+            } else if (c == '\r' && crlf()) {
+                ++line_;
+                return true;
+            } else {
+                if (c == '"') fault(CsvFault::BareQuote);
+                append(std::string_view(&c, 1));
+            }
+            break;
+        case State::Quoted: // only a '"' reaches here
+            state = State::QuoteInQuoted;
+            break;
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                append("\"");
+                state = State::Quoted;
+            } else if (c == delimiter_) {
+                endField();
+            } else if (c == '\n') {
+                ++line_;
+                return true;
+            } else if (c == '\r' && crlf()) {
+                ++line_;
+                return true;
+            } else {
+                // Recover by reading the rest of the field as unquoted text.
+                fault(CsvFault::TextAfterQuote);
+                append(std::string_view(&c, 1));
+                state = State::Unquoted;
+            }
+            break;
+        }
+    }
+}
+
+void AppendCsvField(std::string& line, std::string_view field, char delimiter) {
+    const bool quote = field.find_first_of(std::string_view{"\"\r\n"}) != std::string_view::npos ||
+                       field.find(delimiter) != std::string_view::npos;
+    if (!quote) {
+        line += field;
+        return;
+    }
+    line += '"';
+    for (const char c : field) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+} // namespace gbt4334::cli

@@ -1,0 +1,42 @@
+#include "cli/Input.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace gbt4334::cli {
+
+ReadError::ReadError(int errorNumber)
+    : std::runtime_error(std::string("read error: ") + std::strerror(errorNumber)) {}
+
+int OpenInput(const std::string& path) {
+    if (path.empty() || path == "-") return 0;
+#ifdef _WIN32
+    return ::_open(path.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+}
+
+CsvReader::Source InputSource(int descriptor, Output& out) {
+    return [descriptor, &out](char* buffer, std::size_t size) -> std::size_t {
+        out.Flush();
+        for (;;) {
+#ifdef _WIN32
+            const int got = ::_read(descriptor, buffer, static_cast<unsigned>(size));
+#else
+            const ssize_t got = ::read(descriptor, buffer, size);
+#endif
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) throw ReadError(errno);
+        }
+    };
+}
+
+} // namespace gbt4334::cli

@@ -1,0 +1,184 @@
+#include "cli/Options.h"
+
+#include "cli/FreshWindow.h"
+
+#include <cctype>
+
+namespace gbt4334::cli {
+namespace {
+
+constexpr std::string_view kSeparatorOption = "--decimal-separator";
+constexpr std::string_view kDelimiterOption = "--delimiter";
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The value of "--name=C" as one character: one byte, and ASCII, since a
+// byte above 0x7F is only part of a UTF-8 character.
+std::variant<char, UsageError> OneCharacter(std::string_view option, std::string_view value) {
+    if (value.size() != 1 || static_cast<unsigned char>(value[0]) >= 0x80) {
+        return UsageError{std::string(option) + " needs exactly one single-byte character, as in " +
+                          std::string(option) + "=,"};
+    }
+    return value[0];
+}
+
+// The decimal separator must not be a character the number syntax already
+// gives a meaning to, nor one that would break the one-line output.
+std::optional<UsageError> CheckSeparator(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isdigit(u) || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ' ') {
+        return UsageError{std::string("the decimal separator \"") + c +
+                          "\" is part of the number syntax (digits, signs, E, e, blank)"};
+    }
+    if (u < 0x20 || u == 0x7F) return UsageError{"the decimal separator must be a printable character"};
+    return std::nullopt;
+}
+
+// The delimiter must leave the CSV grammar readable.
+std::optional<UsageError> CheckDelimiter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"') return UsageError{"the delimiter cannot be the quote character"};
+    if ((u < 0x20 && c != '\t') || u == 0x7F) {
+        return UsageError{"the delimiter must be a printable character or a tab"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_view>& arguments) {
+    Options options;
+    bool delimiterGiven = false;
+    bool help = false;
+    bool version = false;
+    bool csv = false;
+    std::vector<std::string_view> positional;
+    bool optionsEnded = false;
+
+    for (const std::string_view argument : arguments) {
+        if (optionsEnded || argument.size() < 3 || !argument.starts_with("--") || !IsAsciiLetter(argument[2])) {
+            if (argument == "--" && !optionsEnded) {
+                optionsEnded = true;
+            } else {
+                positional.push_back(argument);
+            }
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const bool hasValue = equals != std::string_view::npos;
+        const std::string_view value = hasValue ? argument.substr(equals + 1) : std::string_view{};
+
+        if (name == kSeparatorOption || name == kDelimiterOption) {
+            if (!hasValue) {
+                return UsageError{std::string(name) + " needs a value, as in " + std::string(name) + "=,"};
+            }
+            auto c = OneCharacter(name, value);
+            if (auto* error = std::get_if<UsageError>(&c)) return *error;
+            const char character = std::get<char>(c);
+            if (name == kSeparatorOption) {
+                if (auto error = CheckSeparator(character)) return *error;
+                options.decimalSeparator = character;
+            } else {
+                if (auto error = CheckDelimiter(character)) return *error;
+                options.delimiter = character;
+                delimiterGiven = true;
+            }
+            continue;
+        }
+        if (hasValue) return UsageError{"unknown option " + std::string(argument)};
+        if (name == "--details") {
+            options.details = true;
+        } else if (name == "--csv") {
+            csv = true;
+        } else if (name == "--help") {
+            help = true;
+        } else if (name == "--version") {
+            version = true;
+        } else {
+            return UsageError{"unknown option " + std::string(argument)};
+        }
+    }
+
+    if (help) {
+        options.mode = Options::Mode::Help;
+        return options;
+    }
+    if (version) {
+        options.mode = Options::Mode::Version;
+        return options;
+    }
+    if (csv) {
+        if (options.details) return UsageError{"--details works on a single run, not with --csv"};
+        if (positional.size() > 1) return UsageError{"--csv reads one file (or \"-\" for standard input)"};
+        options.mode = Options::Mode::Batch;
+        if (!positional.empty()) options.file = positional.front();
+        return options;
+    }
+    if (delimiterGiven) return UsageError{"--delimiter works with --csv only"};
+    if (positional.size() != kSpecimenFieldCount && positional.size() != 2 * kSpecimenFieldCount) {
+        return UsageError{"expected 9 or 18 field texts, got " + std::to_string(positional.size())};
+    }
+    options.mode = Options::Mode::Single;
+    options.fields = std::move(positional);
+    return options;
+}
+
+std::string_view UsageText() {
+    return "usage: gbt4334-calc [--details] [--decimal-separator=C] [--] F1 ... F9 [F10 ... F18]\n"
+           "       gbt4334-calc --csv [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
+           "       gbt4334-calc --help | --version\n";
+}
+
+std::string_view HelpText() {
+    return "usage: gbt4334-calc [--details] [--decimal-separator=C] [--] F1 ... F9 [F10 ... F18]\n"
+           "       gbt4334-calc --csv [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
+           "       gbt4334-calc --help | --version\n"
+           "\n"
+           "GB/T4334.4 intergranular-corrosion calculation: the specimen's surface area, its\n"
+           "two corrosion rates and the ratio of the rates, exactly as the window shows them.\n"
+           "\n"
+           "Field texts, as they would be typed into the window:\n"
+           "  F1 outer diameter  F2 wall thickness  F3 length  F4 width\n"
+           "  F5 1st weighing    F6 2nd weighing    F7 3rd weighing\n"
+           "  F8 period 1        F9 period 2\n"
+           "  F10..F18 the same for the sensitized specimen (then the ratio is formed too).\n"
+           "Every argument that is not an option is a field text, \"-1\", \"\" and \" 12.5 \"\n"
+           "included; \"--\" ends the options.\n"
+           "\n"
+           "Output: the as-delivered rates (\"31.46/31.46\"), then with 18 fields the\n"
+           "sensitized rates and the ratio, one per line. A message or an error goes to\n"
+           "standard error as the window's box would show it, and the run stops there.\n"
+           "\n"
+           "Options:\n"
+           "  --details              print key=value lines instead, each as soon as it is\n"
+           "                         known: area, rate1, rate2, text, add_area, add_rate1,\n"
+           "                         add_rate2, add_text, ratio; area and rates as the exact\n"
+           "                         decimal value of the stored float, always with \".\"\n"
+           "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
+           "                         separator (LC_ALL, LC_NUMERIC, LANG)\n"
+           "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
+           "                         (standard input when FILE is absent or \"-\")\n"
+           "  --delimiter=C          the CSV field delimiter (default \",\"); use \";\" with a\n"
+           "                         decimal comma\n"
+           "  --help, --version\n"
+           "\n"
+           "CSV input: UTF-8 (a byte-order mark is skipped), CRLF or LF, RFC 4180 quoting.\n"
+           "A header row names the columns, in any order, case and surrounding blanks aside:\n"
+           "  id (optional), od, wt, length, width, weight1, weight2, weight3, period1, period2\n"
+           "  and, for the sensitized specimen, all or none of add_od, add_wt, add_length,\n"
+           "  add_width, add_weight1, add_weight2, add_weight3, add_period1, add_period2.\n"
+           "CSV output, one row per input row, in order, CRLF line ends:\n"
+           "  id (when the input has one), rate, add_rate and ratio (with the sensitized\n"
+           "  columns), status (ok, message, error or bad_row), message.\n"
+           "\n"
+           "Exit status:\n"
+           "  0   success (batch: every row succeeded)\n"
+           "  1   a message about the input (batch: some row did not succeed)\n"
+           "  2   a conversion or arithmetic error\n"
+           "  64  a usage error, or a malformed CSV header\n"
+           "  66  the CSV file cannot be opened\n"
+           "  74  reading the input or writing the output failed\n";
+}
+
+} // namespace gbt4334::cli

@@ -1,0 +1,100 @@
+// gbt4334-calc: the calculator's commands from the command line, one run or
+// a CSV batch, printing exactly what the window would show.
+#include "DecimalSeparator.h"
+#include "calc/fpenv.h"
+#include "cli/Batch.h"
+#include "cli/ExitStatus.h"
+#include "cli/Input.h"
+#include "cli/Options.h"
+#include "cli/Output.h"
+#include "cli/SingleRun.h"
+#include "gbt4334/version.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace gbt4334::cli {
+namespace {
+
+void Diagnose(std::string_view message) { WriteErrorLine(std::string(kProgramName) + ": " + std::string(message)); }
+
+int RunBatchFrom(const Options& options, char decimalSeparator, Output& out) {
+    const std::string path(options.file);
+    const int descriptor = OpenInput(path);
+    if (descriptor < 0) {
+        Diagnose("cannot open " + path + ": " + std::strerror(errno));
+        return kExitNoInput;
+    }
+    CsvReader reader(InputSource(descriptor, out), options.delimiter);
+    return RunBatch(reader, out, decimalSeparator, options.delimiter);
+}
+
+int Run(const Options& options, Output& out) {
+    switch (options.mode) {
+    case Options::Mode::Help:
+        out.Write(HelpText());
+        out.Flush();
+        return kExitSuccess;
+    case Options::Mode::Version:
+        out.Write(std::string(kProgramName) + " " + gbt4334::kVersion + "\n");
+        out.Flush();
+        return kExitSuccess;
+    case Options::Mode::Single:
+    case Options::Mode::Batch: break;
+    }
+    // Read as the window reads it, so that the two always agree.
+    const char decimalSeparator = options.decimalSeparator.value_or(gbt4334::SystemDecimalSeparator());
+    if (options.mode == Options::Mode::Batch) return RunBatchFrom(options, decimalSeparator, out);
+    return RunSingle(options.fields, decimalSeparator, options.details, out);
+}
+
+} // namespace
+} // namespace gbt4334::cli
+
+int main(int argc, char** argv) {
+    using namespace gbt4334::cli;
+#ifdef _WIN32
+    // Bytes in, bytes out: CRLF is the CSV's business, not the C library's.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    // Output does its own buffering and checks every write.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    calc::ResetFloatEnvironment();
+
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const auto parsed = ParseArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        Diagnose(error->message);
+        std::fputs(UsageText().data(), stderr);
+        return kExitUsage;
+    }
+
+    Output out(stdout);
+    try {
+        return Run(std::get<Options>(parsed), out);
+    } catch (const WriteError& error) {
+        Diagnose(error.what());
+        return kExitIoError;
+    } catch (const ReadError& error) {
+        try {
+            out.Flush(); // the rows read before the error keep their results
+        } catch (const WriteError&) {
+        }
+        Diagnose(error.what());
+        return kExitIoError;
+    } catch (const std::exception& error) {
+        Diagnose(std::string("internal error: ") + error.what());
+        return kExitSoftware;
+    }
+}

@@ -1,0 +1,112 @@
+// The tool in a pipeline: files, a reader that stops early, a full disk, and
+// results that leave as soon as their row has come in.
+#include "ToolCases.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace gbt4334::test {
+namespace {
+
+const std::string kHeader = "id,od,wt,length,width,weight1,weight2,weight3,period1,period2\n";
+const std::string kRow = "A,25,2,30,10,10.5,10.45,10.4,2,2\n";
+const std::string kOutHeader = "id,rate,status,message\r\n";
+const std::string kOutRow = "A,31.46/31.46,ok,\r\n";
+
+// Many rows, far more than any pipe buffer holds.
+std::string ManyRows(std::size_t count) {
+    std::string text = kHeader;
+    for (std::size_t i = 0; i < count; ++i) text += kRow;
+    return text;
+}
+
+// A file in the test's temporary folder, removed again at the end.
+class TempFile {
+public:
+    explicit TempFile(const std::string& content) {
+        char name[] = "/tmp/gbt4334-cli-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0) throw std::runtime_error("mkstemp failed");
+        ::close(fd);
+        path_ = name;
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(InputOutput, FileStandardInputAndMissingFile) {
+    const TempFile file(kHeader + kRow);
+    Check({"a file", {"--csv", file.Path()}, 0, kOutHeader + kOutRow, ""});
+    Check({"a file after \"--\"", {"--csv", "--", file.Path()}, 0, kOutHeader + kOutRow, ""});
+    Check({"\"-\" is standard input", {"--csv", "-"}, 0, kOutHeader + kOutRow, "", {"LC_ALL=C"}, kHeader + kRow});
+    Check({"no file: standard input", {"--csv"}, 0, kOutHeader + kOutRow, "", {"LC_ALL=C"}, kHeader + kRow});
+    Check({"a missing file", {"--csv", "/nonexistent/rows.csv"}, 66, "",
+           "gbt4334-calc: cannot open /nonexistent/rows.csv: No such file or directory\n"});
+    Check({"a folder", {"--csv", "/"}, 74, "", "gbt4334-calc: read error: Is a directory\n"});
+}
+
+TEST(InputOutput, AFullDiskIsAnErrorNotASilentSuccess) {
+    struct Case {
+        std::string why;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"single run", kAsDelivered, ""},
+        {"details", Join({{"--details"}, kAsDelivered}), ""},
+        {"help", {"--help"}, ""},
+        {"version", {"--version"}, ""},
+        {"a small batch", {"--csv"}, kHeader + kRow},
+        {"a large batch", {"--csv"}, ManyRows(20000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ProcessOptions options;
+        options.input = c.input;
+        options.stdoutPath = "/dev/full";
+        const ProcessResult result = RunTool(c.arguments, options);
+        EXPECT_EQ(result.exitStatus, 74);
+        EXPECT_EQ(result.err, "gbt4334-calc: write error: No space left on device\n");
+    }
+}
+
+TEST(InputOutput, AReaderThatStopsEarlyEndsTheBatch) {
+    ProcessOptions options;
+    options.input = ManyRows(200000);
+    options.readAtMost = 100;
+
+    // As in "| head": SIGPIPE ends the tool quietly.
+    const ProcessResult quiet = RunTool({"--csv"}, options);
+    EXPECT_EQ(quiet.signal, SIGPIPE);
+    EXPECT_EQ(quiet.err, "");
+
+    // Where SIGPIPE is ignored the failed write is reported.
+    options.ignoreSigpipe = true;
+    const ProcessResult reported = RunTool({"--csv"}, options);
+    EXPECT_EQ(reported.exitStatus, 74);
+    EXPECT_EQ(reported.err, "gbt4334-calc: write error: Broken pipe\n");
+}
+
+TEST(InputOutput, EachResultLeavesAsSoonAsItsRowHasComeIn) {
+    Child child({"--csv"}, {"LC_ALL=C"});
+    child.Write(kHeader + kRow);
+    // The input is still open: the results must not wait for its end.
+    EXPECT_EQ(child.ReadLines(2, 10000), kOutHeader + kOutRow);
+    child.Write("B,25,2,30,10,10.4,10.4,10.4,2,2\n");
+    EXPECT_EQ(child.ReadLines(3, 10000), kOutHeader + kOutRow + "B,0/0,ok,\r\n");
+    const ProcessResult result = child.Finish();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, kOutHeader + kOutRow + "B,0/0,ok,\r\n");
+    EXPECT_EQ(result.err, "");
+}
+
+} // namespace
+} // namespace gbt4334::test
