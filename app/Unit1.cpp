@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Fonts.h"
 #include "GifPicture.h"
+#include "GroupBoxStyle.h"
 #include "WindowSizes.h"
 
 #include "DecimalSeparator.h"
@@ -35,6 +36,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The controls take the window's font; the bold rows of the form keep
     // their bold.
     setFont(gbt4334::WindowFont());
+    // The group boxes draw their caption in the frame's top edge, whatever
+    // the desktop's style; the style lives as long as the window.
+    auto* groupBoxStyle = new TGroupBoxStyle;
+    groupBoxStyle->setParent(this);
+    for (QGroupBox* groupBox : {GroupBoxInfo, GroupBoxCaculator, GroupBoxAdd1, GroupBoxAdd2, GroupBoxResult}) {
+        groupBox->setStyle(groupBoxStyle);
+    }
 
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
         const auto field = static_cast<calc::Field>(i);

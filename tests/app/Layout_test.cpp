@@ -2,6 +2,8 @@
 // visibility and enabled state, in both views.
 #include "WindowFixture.h"
 
+#include <algorithm>
+
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,6 +193,39 @@ TEST_F(LayoutTest, BoldTextLooksBold) {
         const long regular = Ink(form->EditOD->font(), QString::fromUtf8(text));
         const long bold = Ink(form->EditRate->font(), QString::fromUtf8(text));
         EXPECT_GT(bold, regular * 5 / 4);
+    }
+}
+
+// The caption stands in the frame's top edge: the frame's top line runs
+// between the caption's top and bottom, above the first row of fields (16
+// pixels down), not under the caption where the fields would sit on it.
+TEST_F(LayoutTest, GroupBoxFrameRunsThroughTheCaption) {
+    Click(form->ImageMore);
+    for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QImage image = box->grab().toImage();
+        const int background = qGray(image.pixel(image.width() / 2, image.height() - 3));
+        const auto differs = [&](int x, int y) { return qAbs(qGray(image.pixel(x, y)) - background) > 12; };
+
+        // Down the column 5 pixels left of the right edge, clear of the fields.
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y) {
+            if (differs(image.width() - 5, y)) line = y;
+        }
+        // The rows the caption's text inks, over its first characters.
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (qGray(image.pixel(x, y)) < background - 80) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_GT(line, top);
+        EXPECT_LT(line, bottom);
+        EXPECT_LT(line, 16);
     }
 }
 
