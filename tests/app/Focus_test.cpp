@@ -129,23 +129,24 @@ TEST_F(FocusTest, EnterAndSpaceClickAFocusedButtonEnterInAFieldRunsNothing) {
     struct Case {
         const char* focus;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         std::size_t boxes;
     };
     const Case cases[] = {
-        {"BtnOK", Qt::Key_Return, 1},
-        {"BtnOK", Qt::Key_Enter, 1}, // the keypad's
-        {"BtnOK", Qt::Key_Space, 1},
-        {"EditOD", Qt::Key_Return, 0},
-        {"EditTime1", Qt::Key_Enter, 0},
-        {"EditOD", Qt::Key_Escape, 0},
-        {"BtnClear", Qt::Key_Escape, 0},
+        {"BtnOK", Qt::Key_Return, Qt::NoModifier, 1},
+        {"BtnOK", Qt::Key_Enter, Qt::KeypadModifier, 1}, // the keypad's
+        {"BtnOK", Qt::Key_Space, Qt::NoModifier, 1},
+        {"EditOD", Qt::Key_Return, Qt::NoModifier, 0},
+        {"EditTime1", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"EditOD", Qt::Key_Escape, Qt::NoModifier, 0},
+        {"BtnClear", Qt::Key_Escape, Qt::NoModifier, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " key " + std::to_string(c.key));
         form->findChild<QWidget*>(QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(FocusName(), QLatin1String(c.focus));
         BoxAnswerer answerer;
-        Press(c.key);
+        Press(c.key, c.modifiers);
         EXPECT_EQ(answerer.Seen().size(), c.boxes);
         // The window becomes active again once the box has gone.
         EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == QLatin1String(c.focus); }))
