@@ -74,7 +74,8 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
 void TImage::ShowHint() {
     hintDone_ = true;
     if (toolTip().isEmpty()) return;
-    // Qt's own expiry runs on a coarse timer; ours decides, a little sooner.
+    // Qt's own expiry runs on a coarse timer that may fire early: it is set
+    // well past ours, which decides.
     QToolTip::showText(pointer_.toPoint(), toolTip(), this, rect(), 2 * kHintHidePause);
     hideTimer_.start();
 }
