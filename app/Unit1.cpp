@@ -58,7 +58,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     QFile picture(QString::fromLatin1(kPicture));
     if (picture.open(QIODevice::ReadOnly)) ImageMore->SetPicture(OpaqueFirstFrame(picture.readAll()));
 
-    decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+    decimalSeparator_ = gbt4334::DecimalSeparatorOf(locale());
 
     const auto bind = [this](QAbstractButton* button, void (TForm1::*handler)(QObject*)) {
         connect(button, &QAbstractButton::clicked, this,
@@ -137,7 +137,8 @@ void TForm1::BtnClearClick(QObject* /*Sender*/) { calc::ClearFields(*this); }
 void TForm1::BtnAddClearClick(QObject* /*Sender*/) { calc::ClearFields(*this); }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+    // The window's locale follows the system's unless a locale is set on it.
+    if (event->type() == QEvent::LocaleChange) decimalSeparator_ = gbt4334::DecimalSeparatorOf(locale());
     QWidget::changeEvent(event);
 }
 
