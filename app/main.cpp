@@ -5,6 +5,8 @@
 #include "StartUp.h"
 #include "Unit1.h"
 
+#include "gbt4334/version.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     // 1. The toolkit. Tool tips are on; Qt gives each top-level window its
     //    own taskbar entry, so the window owns the program's button.
     QApplication application(argc, argv);
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(gbt4334::kAppId));
     const QIcon icon = gbt4334::ProgramIcon();
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
