@@ -1,0 +1,109 @@
+#include "Application.h"
+
+#include "calc/errors.h"
+#include "calc/fpenv.h"
+#include "calc/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+namespace gbt4334 {
+namespace {
+
+QString& TitleText() {
+    static QString title;
+    return title;
+}
+
+// A box owned by the active window and centred on the screen that shows it.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox() : QMessageBox(QApplication::activeWindow()) {
+        setWindowTitle(Title());
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // settles the box's size
+        const QScreen* onScreen = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        if (onScreen != nullptr) {
+            QRect box = frameGeometry();
+            box.moveCenter(onScreen->geometry().center());
+            move(box.topLeft());
+        }
+    }
+};
+
+// Runs the box modally; then the window that was active gets the activation
+// back, and with it the focus on the control that had it, as the owner of a
+// box does on Windows. (Left to itself, a window system without a window
+// manager, or Qt's offscreen one, may leave no window active.)
+void RunModal(QMessageBox& box) {
+    const QPointer<QWidget> owner = box.parentWidget();
+    box.exec();
+    if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+void SetTitle(const QString& title) { TitleText() = title; }
+
+QString Title() { return TitleText(); }
+
+void ShowMessage(std::string_view text) {
+    CentredBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(FromUtf8(text));
+    // "OK" is the same on every system, whatever its language.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    RunModal(box);
+}
+
+void ShowException(std::string_view message) {
+    CentredBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setText(FromUtf8(calc::ErrorBoxText(message)));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    RunModal(box);
+}
+
+void HandleException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const calc::EMathError& e) {
+            // No pending fault may be left for the next command.
+            calc::ResetFloatEnvironment();
+            ShowException(e.what());
+        } catch (const calc::ECalcError& e) {
+            ShowException(e.what());
+        } catch (const std::bad_alloc&) {
+            ShowException("Out of memory");
+        } catch (const std::exception& e) {
+            ShowException(e.what());
+        } catch (...) {
+            ShowException("Unknown error");
+        }
+    } catch (...) {
+        // The box itself failed (memory is short): say so where we still can.
+        std::fputs("gbt4334: an error could not be shown\n", stderr);
+    }
+}
+
+} // namespace gbt4334

@@ -1,0 +1,21 @@
+// The start-up steps that the program and its tests share.
+#pragma once
+
+#include <QIcon>
+
+namespace gbt4334 {
+
+// After the application object exists and before the window is created:
+// the floating-point environment of the calculation, the application title
+// "提示" for the boxes, and the window's font.
+void PrepareApplication();
+
+// The program's icon from the resources :/icons/gbt4334-<N>.png, each size
+// that is there; a null icon when none is.
+QIcon ProgramIcon();
+
+// Whether a window can be opened: a display is named, or Qt's platform is
+// chosen explicitly (QT_QPA_PLATFORM).
+bool DisplayAvailable();
+
+} // namespace gbt4334

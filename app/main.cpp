@@ -1,0 +1,48 @@
+// The entry point: the application object, the one window Form1 in its
+// compact view, centred on the desktop, and the event loop until the window
+// is closed. The program reads and writes no files and keeps nothing.
+#include "Placement.h"
+#include "StartUp.h"
+#include "Unit1.h"
+
+#include "gbt4334/version.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // Without a display Qt would abort with a message about platform plugins.
+    if (!gbt4334::DisplayAvailable()) {
+        std::fputs("gbt4334: no display to open the window on: DISPLAY and WAYLAND_DISPLAY are unset.\n"
+                   "Start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+
+    // 1. The toolkit. Tool tips are on; Qt gives each top-level window its
+    //    own taskbar entry, so the window owns the program's button.
+    QApplication application(argc, argv);
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(gbt4334::kAppId));
+    const QIcon icon = gbt4334::ProgramIcon();
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
+
+    // 2.-4. No initialisation hook; the title "提示" of the boxes; the
+    //    floating-point environment and the window's font.
+    gbt4334::PrepareApplication();
+
+    // 5. The window: Form1 is set as its construction begins, FormCreate
+    //    puts it into the compact view, then it is centred and shown. A
+    //    maximized or minimized start, which a Windows starter can ask for,
+    //    has no counterpart for a program started on a Linux desktop.
+    auto* window = new TForm1;
+    gbt4334::CentreOnDesktop(*window);
+    window->show();
+
+    // 6. The event loop, until the window is closed: nothing is asked and
+    //    nothing saved. 7. The window goes with the process.
+    const int status = QApplication::exec();
+    delete window;
+    return status;
+}

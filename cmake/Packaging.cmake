@@ -1,0 +1,63 @@
+# Installing and packaging: where `cmake --install` puts each file, and the .deb that
+# CPack makes of the same tree.
+#
+#   bin/gbt4334, bin/gbt4334-calc                   the window and the command-line tool
+#   share/applications/<id>.desktop                 the desktop entry
+#   share/metainfo/<id>.metainfo.xml                the AppStream metainfo
+#   share/icons/hicolor/<N>x<N>/apps/gbt4334.png    the icon at each theme size
+#   share/icons/hicolor/scalable/apps/gbt4334.svg   the icon's drawing
+#
+# The programs are built in app/ and cli/; each is installed if its target exists.
+
+foreach(program gbt4334 gbt4334-calc)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+# The desktop integration of a freedesktop.org desktop (Linux and the BSDs).
+if(UNIX AND NOT APPLE)
+    get_property(desktop_file GLOBAL PROPERTY GBT4334_DESKTOP_FILE)
+    get_property(metainfo_file GLOBAL PROPERTY GBT4334_METAINFO_FILE)
+    if(desktop_file)
+        install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    endif()
+    if(metainfo_file)
+        install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    endif()
+
+    set(icon_dir ${PROJECT_SOURCE_DIR}/res/icon)
+    foreach(size 16 24 32 48 64 128 256)
+        install(FILES ${icon_dir}/gbt4334-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME gbt4334.png)
+    endforeach()
+    install(FILES ${icon_dir}/gbt4334.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+# The Debian package: `cpack -G DEB` in the build folder, or the `package` target.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME gbt4334)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR ${GBT4334_MAKER_NAME})
+set(CPACK_PACKAGE_CONTACT "${GBT4334_MAKER_NAME} <${GBT4334_MAKER_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}: intergranular-corrosion calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Computes a tube strip specimen's surface area, the two corrosion rates of an
+as-delivered and of a sensitized specimen, and the ratio of the summed sensitized
+rates to the summed as-delivered rates, for the intergranular-corrosion test of
+stainless-steel tubes by GB/T4334.4. The window gbt4334 is for the bench; the
+command-line tool gbt4334-calc makes the same calculations for scripts.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gbt4334_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# dpkg-shlibdeps names the libraries the programs link (libqt6core6, libqt6gui6 -
+# which also holds the xcb platform plugin -, libqt6widgets6, libc6, libstdc++6) with
+# the versions they need. Nothing links the fonts: the window's Tahoma comes with
+# Wine's fonts and its Chinese text needs a CJK font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-wine")
+
+include(CPack)
