@@ -18,26 +18,11 @@ if [ "$status" -ne $((128 + 8)) ]; then
     exit 1
 fi
 
-cat > "$work/rows.csv" <<'CSV'
-id,od,wt,length,width,weight1,weight2,weight3,period1,period2,add_od,add_wt,add_length,add_width,add_weight1,add_weight2,add_weight3,add_period1,add_period2
-good,25,2,30,10,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-not a number,abc,2,30,10,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-field overflow,25,1e39,30,10,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-zero period,25,2,30,10,10.5,10.45,10.4,0,2,25,2,30,10,10.5,10.3,10.1,2,2
-zero over zero,25,2,30,10,10.5,10.5,10.4,0,2,25,2,30,10,10.5,10.3,10.1,2,2
-too wide,25,2,20,-30,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-area overflow,1e20,1,1e20,1e19,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-rate overflow,25,2,20,10,1e30,0,0,1e-20,1,25,2,30,10,10.5,10.3,10.1,2,2
-too large to round,25,2,30,10,1e15,0,0,0.01,1,25,2,30,10,10.5,10.3,10.1,2,2
-ratio over zero,25,2,30,10,10.4,10.4,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-zero ratio,25,2,30,10,10.4,10.4,10.4,2,2,25,2,30,10,10.4,10.4,10.4,2,2
-refused,20,2,30,17,10.5,10.45,10.4,2,2,25,2,30,10,10.5,10.3,10.1,2,2
-good again,60,3,40,15,20.1234,20.0876,20.0500,24,24,60,3,40,15,20.1234,20.0500,19.9800,24,24
-CSV
+input=$(dirname "$0")/../data/every_error.csv  # a row for every kind of error
 
-LC_ALL=C "$tool" --csv "$work/rows.csv" > "$work/normal.csv" 2>&1
+LC_ALL=C "$tool" --csv "$input" > "$work/normal.csv" 2>&1
 normal=$?
-LC_ALL=C LD_PRELOAD=$shim "$tool" --csv "$work/rows.csv" > "$work/hostile.csv" 2>&1
+LC_ALL=C LD_PRELOAD=$shim "$tool" --csv "$input" > "$work/hostile.csv" 2>&1
 hostile=$?
 failed=0
 if [ "$hostile" -eq $((128 + 8)) ]; then

@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Valgrind memcheck over a command-line batch and window sessions.
+exec "$(dirname "$0")/../../tests/proof/memcheck.sh" build/ci
