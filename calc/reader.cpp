@@ -25,8 +25,8 @@ namespace calc {
 // The value: the mantissa's digits gathered as one integer at the extended
 // precision (for each digit: times ten, then plus the digit, each step
 // rounded), scaled by ten to the exponent minus the number of fraction digits
-// (multiplied by a positive power, divided by a negative one), the sign
-// applied last. A magnitude beyond the extended range at any step makes the
+// (multiplied by a positive power, divided by a negative one; the power itself
+// correctly rounded to the extended format), the sign applied last. A magnitude beyond the extended range at any step makes the
 // text invalid; one below it becomes subnormal or zero.
 Extended StrToFloat(std::string_view text, char decimalSeparator) {
     const std::size_t end = text.size();
