@@ -56,6 +56,17 @@ void RunModal(QMessageBox& box) {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A box that quotes a pasted text of a million characters takes seconds to
+// lay out and cannot show it anyway: keep its start and its end.
+QString ShortenedInTheMiddle(QString text) {
+    constexpr qsizetype kHead = 500, kTail = 499;
+    if (text.size() <= kHead + 1 + kTail) return text;
+    qsizetype head = kHead, tail = kTail;
+    if (text.at(head - 1).isHighSurrogate()) --head; // never split a character
+    if (text.at(text.size() - tail).isLowSurrogate()) --tail;
+    return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
 } // namespace
 
 void SetTitle(const QString& title) { TitleText() = title; }
@@ -76,7 +87,7 @@ void ShowMessage(std::string_view text) {
 void ShowException(std::string_view message) {
     CentredBox box;
     box.setIcon(QMessageBox::Critical);
-    box.setText(FromUtf8(calc::ErrorBoxText(message)));
+    box.setText(ShortenedInTheMiddle(FromUtf8(calc::ErrorBoxText(message))));
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -3,8 +3,6 @@
 #include "Application.h"
 #include "Fonts.h"
 
-#include "calc/fpenv.h"
-
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -12,7 +10,6 @@
 namespace gbt4334 {
 
 void PrepareApplication() {
-    calc::ResetFloatEnvironment();
     SetTitle(QStringLiteral("提示"));
     PrepareWindowFont();
 }

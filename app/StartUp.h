@@ -6,8 +6,7 @@
 namespace gbt4334 {
 
 // After the application object exists and before the window is created:
-// the floating-point environment of the calculation, the application title
-// "提示" for the boxes, and the window's font.
+// the application title "提示" for the boxes, and the window's font.
 void PrepareApplication();
 
 // The program's icon from the resources :/icons/gbt4334-<N>.png, each size

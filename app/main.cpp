@@ -5,6 +5,7 @@
 #include "StartUp.h"
 #include "Unit1.h"
 
+#include "calc/fpenv.h"
 #include "gbt4334/version.h"
 
 #include <QApplication>
@@ -12,6 +13,10 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Before anything computes: whatever exception masks the process started
+    // with, the toolkit's own arithmetic must not trap.
+    calc::ResetFloatEnvironment();
+
     // Without a display Qt would abort with a message about platform plugins.
     if (!gbt4334::DisplayAvailable()) {
         std::fputs("gbt4334: no display to open the window on: DISPLAY and WAYLAND_DISPLAY are unset.\n"
@@ -28,8 +33,8 @@ int main(int argc, char* argv[]) {
     const QIcon icon = gbt4334::ProgramIcon();
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
-    // 2.-4. No initialisation hook; the title "提示" of the boxes; the
-    //    floating-point environment and the window's font.
+    // 2.-4. No initialisation hook; the title "提示" of the boxes and the
+    //    window's font.
     gbt4334::PrepareApplication();
 
     // 5. The window: Form1 is set as its construction begins, FormCreate

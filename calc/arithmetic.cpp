@@ -22,8 +22,13 @@ Extended Sqrt(Extended x) {
 }
 
 Extended ArcSin(Extended x) {
-    const Extended cosine = Sqrt(1 - x * x);
-    return std::atan2(x, cosine);
+    // Defined exactly where the cosine Sqrt(1 - x * x) is. The angle is not
+    // taken as the arctangent of x and that cosine: near +-1, 1 - x * x keeps
+    // little more than the rounding error of x * x and the angle would be
+    // thousands of units in the last place off; the library's arcsine stays
+    // within one.
+    if (std::fabs(x) > 1) throw EInvalidOp();
+    return std::asin(x);
 }
 
 float NarrowToSingle(Extended x) {

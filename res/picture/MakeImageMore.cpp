@@ -175,7 +175,16 @@ int main(int argc, char** argv) {
             return Fail("graphics control", E_GIF_ERR_NOT_ENOUGH_MEM);
         }
     }
-    // Writes every frame, closes the file and frees everything.
-    if (EGifSpew(gif) == GIF_ERROR) return Fail(argv[1], gif->Error);
-    return 0;
+    // EGifSpew writes every frame and closes the file, freeing the file's
+    // own record but not the frames: those are ours to free afterwards.
+    SavedImage* const frames = gif->SavedImages;
+    const int frameCount = gif->ImageCount;
+    const int status = EGifSpew(gif) == GIF_ERROR ? Fail(argv[1], gif->Error) : 0;
+    for (int i = 0; i < frameCount; ++i) {
+        GifFreeMapObject(frames[i].ImageDesc.ColorMap);
+        std::free(frames[i].RasterBits);
+        GifFreeExtensions(&frames[i].ExtensionBlockCount, &frames[i].ExtensionBlocks);
+    }
+    std::free(frames);
+    return status;
 }

@@ -3,6 +3,8 @@
 // names another (the X server tests run on xcb under Xvfb).
 #include "StartUp.h"
 
+#include "calc/fpenv.h"
+
 #include <QApplication>
 #include <QtGlobal>
 
@@ -22,6 +24,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
+    calc::ResetFloatEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(QuietHandler);
     QApplication application(argc, argv);
