@@ -127,6 +127,8 @@ bool CsvReader::Next(CsvRecord& record) {
         count(1); // a lone CR is data
         return false;
     };
+    // A line end outside quotes ends the record: LF, or CR followed by LF.
+    const auto endsRecord = [&](char c) { return c == '\n' || (c == '\r' && crlf()); };
 
     for (;;) {
         if (!Ensure(1)) {
@@ -169,10 +171,7 @@ bool CsvReader::Next(CsvRecord& record) {
         case State::Unquoted:
             if (c == delimiter_) {
                 endField();
-            } else if (c == '\n') {
-                ++line_;
-                return true;
-            } else if (c == '\r' && crlf()) {
+            } else if (endsRecord(c)) {
                 ++line_;
                 return true;
             } else {
@@ -189,10 +188,7 @@ bool CsvReader::Next(CsvRecord& record) {
                 state = State::Quoted;
             } else if (c == delimiter_) {
                 endField();
-            } else if (c == '\n') {
-                ++line_;
-                return true;
-            } else if (c == '\r' && crlf()) {
+            } else if (endsRecord(c)) {
                 ++line_;
                 return true;
             } else {
