@@ -58,13 +58,15 @@ CsvReader::CsvReader(std::string_view data, char delimiter)
 
 // Makes at least n unparsed bytes available, unless the input ends first.
 bool CsvReader::Ensure(std::size_t n) {
-    while (block_.size() - pos_ < n) {
-        block_.erase(0, pos_);
+    while (filled_ - pos_ < n) {
+        // Keep the unread bytes, moved to the front, and fill the rest. The
+        // block is sized once, so a short read costs no clearing of it.
+        std::memmove(block_.data(), block_.data() + pos_, filled_ - pos_);
+        filled_ -= pos_;
         pos_ = 0;
-        const std::size_t have = block_.size();
-        block_.resize(std::max(kBlockBytes, n));
-        const std::size_t got = source_(block_.data() + have, block_.size() - have);
-        block_.resize(have + got);
+        if (block_.size() < std::max(kBlockBytes, n)) block_.resize(std::max(kBlockBytes, n));
+        const std::size_t got = source_(block_.data() + filled_, block_.size() - filled_);
+        filled_ += got;
         if (got == 0) return false;
     }
     return true;
@@ -139,13 +141,13 @@ bool CsvReader::Next(CsvRecord& record) {
         if (state == State::Unquoted || state == State::Quoted) {
             std::size_t end = pos_;
             if (state == State::Unquoted) {
-                while (end < block_.size()) {
+                while (end < filled_) {
                     const char c = block_[end];
                     if (c == delimiter_ || c == '"' || c == '\r' || c == '\n') break;
                     ++end;
                 }
             } else {
-                while (end < block_.size() && block_[end] != '"') {
+                while (end < filled_ && block_[end] != '"') {
                     if (block_[end] == '\n') ++line_;
                     ++end;
                 }

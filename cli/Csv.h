@@ -71,6 +71,7 @@ private:
     Source source_;
     char delimiter_;
     std::string block_;    // bytes read from the source
+    std::size_t filled_ = 0; // how much of block_ holds them
     std::size_t pos_ = 0;  // the first of them not yet parsed
     bool started_ = false;
     bool hadByteOrderMark_ = false;
