@@ -54,8 +54,6 @@ void RunModal(QMessageBox& box) {
     if (owner != nullptr && owner->isVisible()) owner->activateWindow();
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A box that quotes a pasted text of a million characters takes seconds to
 // lay out and cannot show it anyway: keep its start and its end.
 QString ShortenedInTheMiddle(QString text) {
@@ -68,6 +66,8 @@ QString ShortenedInTheMiddle(QString text) {
 }
 
 } // namespace
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetTitle(const QString& title) { TitleText() = title; }
 

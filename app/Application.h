@@ -12,6 +12,9 @@ namespace gbt4334 {
 
 // The application title: the caption of every message box and error box and
 // of nothing else (the window has its own caption).
+// The core's UTF-8 texts as Qt text.
+QString FromUtf8(std::string_view text);
+
 void SetTitle(const QString& title);
 QString Title();
 

@@ -23,8 +23,6 @@ namespace {
 // The picture of ImageMore, made by res/picture.
 constexpr char kPicture[] = ":/picture/ImageMore.gif";
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -46,7 +44,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     for (std::size_t i = 0; i < calc::kFieldCount; ++i) {
         const auto field = static_cast<calc::Field>(i);
-        fields_[i] = findChild<QWidget*>(FromUtf8(calc::FieldName(field)));
+        fields_[i] = findChild<QWidget*>(gbt4334::FromUtf8(calc::FieldName(field)));
         Q_ASSERT(fields_[i] != nullptr);
     }
     // Any text of any length: Qt's line edit stops at 32767 characters unless told.
@@ -88,12 +86,12 @@ std::string TForm1::Text(calc::Field field) const {
 void TForm1::SetText(calc::Field field, std::string_view text) {
     QWidget* widget = fields_[static_cast<std::size_t>(field)];
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(FromUtf8(text));
+        edit->setText(gbt4334::FromUtf8(text));
         return;
     }
     // A label sizes itself to its text and grows to the right.
     auto* label = static_cast<QLabel*>(widget);
-    label->setText(FromUtf8(text));
+    label->setText(gbt4334::FromUtf8(text));
     label->resize(label->sizeHint().width(), label->height());
 }
 
