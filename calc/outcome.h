@@ -68,7 +68,9 @@ Ending RunCommand(Command&& command) noexcept {
             std::invoke(std::forward<Command>(command));
             return Ending{};
         } else {
-            return Ending{std::invoke(std::forward<Command>(command))};
+            Ending ending;
+            ending.outcome = std::invoke(std::forward<Command>(command));
+            return ending;
         }
     } catch (...) {
         return CaughtError();
