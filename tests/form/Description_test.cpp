@@ -265,7 +265,9 @@ TEST(Description, ClicksRunTheirHandlers) {
         ASSERT_NE(control, nullptr) << c.control;
         EXPECT_EQ(control->onClick, c.handler) << c.control;
     }
-    for (const Control& control : form::kControls) bound += control.onClick.empty() ? 0 : 1;
+    for (const Control& control : form::kControls) {
+        if (!control.onClick.empty()) ++bound;
+    }
     EXPECT_EQ(bound, std::size(cases));
     EXPECT_EQ(form::FindControl("ImageMore")->image, "ImageMore.gif");
 }
