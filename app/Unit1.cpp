@@ -16,7 +16,9 @@
 #include <QPalette>
 
 #include <cstddef>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 TForm1* Form1 = nullptr;
 calc::StoredRates Rates;
@@ -28,23 +30,27 @@ constexpr char kPictureFolder[] = ":/picture/";
 
 using Widgets = std::array<QWidget*, form::kControls.size()>;
 
-#define TFORM1_COUNT(Class, name) +1
-static_assert(0 TFORM1_CONTROLS(TFORM1_COUNT) == form::kControls.size(),
-              "TForm1 has one member for each control of the description");
-#undef TFORM1_COUNT
+#define TFORM1_NAME(name) #name,
+constexpr std::string_view kMemberNames[] = {TFORM1_CONTROLS(TFORM1_NAME)};
+#undef TFORM1_NAME
+
+consteval bool MembersAreTheControls() {
+    if (std::size(kMemberNames) != form::kControls.size()) return false;
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        if (kMemberNames[i] != form::kControls[i].name) return false;
+    }
+    return true;
+}
+static_assert(MembersAreTheControls(), "TForm1 has one member for each control of the description, in its order");
 
 std::size_t IndexOf(const form::Control& control) {
     return static_cast<std::size_t>(&control - form::kControls.data());
 }
 
-// The created control of that name, as the class its member has; a name or a
-// class that does not match the description is a fault of the program.
-template <class Class>
-Class* Created(const Widgets& widgets, const char* name) {
-    const form::Control* control = form::FindControl(name);
-    Class* widget = control != nullptr ? qobject_cast<Class*>(widgets[IndexOf(*control)]) : nullptr;
-    if (widget == nullptr) qFatal("TForm1::%s is no %s of the window's description", name, Class::staticMetaObject.className());
-    return widget;
+// The created control of that name, as the class of its kind.
+template <form::Kind kind>
+QtClass<kind>* Created(const Widgets& widgets, std::string_view name) {
+    return static_cast<QtClass<kind>*>(widgets[IndexOf(*form::FindControl(name))]);
 }
 
 QColor ToQColor(form::Colour colour) { return {colour.red, colour.green, colour.blue}; }
@@ -68,25 +74,25 @@ QWidget* CreateOfKind(const form::Control& control, QWidget* parent, QStyle* gro
     const QString caption = gbt4334::FromUtf8(control.caption);
     switch (control.kind) {
     case form::Kind::GroupBox: {
-        auto* groupBox = new QGroupBox(caption, parent);
+        auto* groupBox = new QtClass<form::Kind::GroupBox>(caption, parent);
         // The caption in the frame's top edge, whatever the desktop's style.
         groupBox->setStyle(groupBoxStyle);
         return groupBox;
     }
-    case form::Kind::Label: return new QLabel(caption, parent);
+    case form::Kind::Label: return new QtClass<form::Kind::Label>(caption, parent);
     case form::Kind::Edit: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new QtClass<form::Kind::Edit>(parent);
         // Any text of any length: Qt's line edit stops at 32767 characters unless told.
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
     case form::Kind::Button: {
-        auto* button = new TButton(parent);
+        auto* button = new QtClass<form::Kind::Button>(parent);
         button->setText(caption);
         return button;
     }
     case form::Kind::Picture: {
-        auto* image = new TImage(parent);
+        auto* image = new QtClass<form::Kind::Picture>(parent);
         QFile picture(QLatin1String(kPictureFolder) + gbt4334::FromUtf8(control.image));
         if (picture.open(QIODevice::ReadOnly)) image->SetPicture(OpaqueFirstFrame(picture.readAll()));
         return image;
@@ -161,7 +167,7 @@ void TForm1::CreateControls() {
         if (control.field) fields_[static_cast<std::size_t>(*control.field)] = widget;
     }
 
-#define TFORM1_ASSIGN(Class, name) name = Created<Class>(widgets, #name);
+#define TFORM1_ASSIGN(name) name = Created<KindOf(#name)>(widgets, #name);
     TFORM1_CONTROLS(TFORM1_ASSIGN)
 #undef TFORM1_ASSIGN
 

@@ -9,6 +9,7 @@
 
 #include "calc/commands.h"
 #include "calc/fields.h"
+#include "form/Queries.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -20,27 +21,33 @@
 #include <string>
 #include <string_view>
 
-// One member for each control of the window, with its class: the name is the
-// control's name in the description, which the constructor checks.
+// The Qt class that makes a control of each kind of the description.
+template <form::Kind> struct QtClassOf;
+template <> struct QtClassOf<form::Kind::GroupBox> { using type = QGroupBox; };
+template <> struct QtClassOf<form::Kind::Label> { using type = QLabel; };
+template <> struct QtClassOf<form::Kind::Edit> { using type = QLineEdit; };
+template <> struct QtClassOf<form::Kind::Button> { using type = TButton; };
+template <> struct QtClassOf<form::Kind::Picture> { using type = TImage; };
+
+template <form::Kind kind>
+using QtClass = typename QtClassOf<kind>::type;
+
+// The kind of the described control of that name; a name the description
+// does not have fails to compile.
+consteval form::Kind KindOf(std::string_view name) { return form::FindControl(name)->kind; }
+
+// One member for each control of the window, in creation order, named as in
+// the description and of the class its kind takes.
 #define TFORM1_CONTROLS(X)                                                                                        \
-    X(QGroupBox, GroupBoxInfo)                                                                                   \
-    X(QLabel, LabeOD) X(QLabel, LabelWT) X(QLabel, LabelLong) X(QLabel, LabelWidth)                              \
-    X(QLineEdit, EditOD) X(QLineEdit, EditWT) X(QLineEdit, EditLong) X(QLineEdit, EditWidth)                     \
-    X(QGroupBox, GroupBoxCaculator)                                                                              \
-    X(QLabel, LabelWeight3) X(QLabel, LabelWeight2) X(QLabel, LabelWeight1) X(QLabel, LabelTime1)                \
-    X(QLabel, LabelTime2) X(QLabel, LabelRate) X(TImage, ImageMore)                                              \
-    X(QLineEdit, EditWeight2) X(QLineEdit, EditWeight3) X(QLineEdit, EditWeight1) X(QLineEdit, EditTime2)        \
-    X(QLineEdit, EditTime1) X(QLineEdit, EditRate) X(TButton, BtnOK) X(TButton, BtnClear)                        \
-    X(QGroupBox, GroupBoxAdd1)                                                                                   \
-    X(QLabel, Label1) X(QLabel, Label2) X(QLabel, Label3) X(QLabel, Label4)                                      \
-    X(QLineEdit, EditAddOD) X(QLineEdit, EditADdWT) X(QLineEdit, EditAddLong) X(QLineEdit, EditAddWidth)         \
-    X(QGroupBox, GroupBoxAdd2)                                                                                   \
-    X(QLabel, Label5) X(QLabel, Label6) X(QLabel, Label7) X(QLabel, Label8) X(QLabel, Label9) X(QLabel, Label10) \
-    X(QLineEdit, EditAddWeight2) X(QLineEdit, EditAddWeight3) X(QLineEdit, EditAddWeight1)                       \
-    X(QLineEdit, EditAddTime2) X(QLineEdit, EditAddTime1) X(QLineEdit, EditAddRate)                              \
-    X(TButton, BtnAddOK) X(TButton, BtnAddClear)                                                                 \
-    X(QGroupBox, GroupBoxResult)                                                                                 \
-    X(QLabel, Label13) X(QLabel, Label14) X(QLabel, LabelRateBi)
+    X(GroupBoxInfo) X(LabeOD) X(LabelWT) X(LabelLong) X(LabelWidth) X(EditOD) X(EditWT) X(EditLong) X(EditWidth) \
+    X(GroupBoxCaculator) X(LabelWeight3) X(LabelWeight2) X(LabelWeight1) X(LabelTime1) X(LabelTime2)             \
+    X(LabelRate) X(ImageMore) X(EditWeight2) X(EditWeight3) X(EditWeight1) X(EditTime2) X(EditTime1) X(EditRate)   \
+    X(BtnOK) X(BtnClear)                                                                                         \
+    X(GroupBoxAdd1) X(Label1) X(Label2) X(Label3) X(Label4) X(EditAddOD) X(EditADdWT) X(EditAddLong)              \
+    X(EditAddWidth)                                                                                              \
+    X(GroupBoxAdd2) X(Label5) X(Label6) X(Label7) X(Label8) X(Label9) X(Label10) X(EditAddWeight2)                \
+    X(EditAddWeight3) X(EditAddWeight1) X(EditAddTime2) X(EditAddTime1) X(EditAddRate) X(BtnAddOK) X(BtnAddClear) \
+    X(GroupBoxResult) X(Label13) X(Label14) X(LabelRateBi)
 
 class TForm1 : public QWidget, public calc::FieldTable, public calc::MessageReceiver {
     Q_OBJECT
@@ -65,7 +72,7 @@ public:
     void BtnClearClick(QObject* Sender);
     void BtnAddClearClick(QObject* Sender);
 
-#define TFORM1_MEMBER(Class, name) Class* name = nullptr;
+#define TFORM1_MEMBER(name) QtClass<KindOf(#name)>* name = nullptr;
     TFORM1_CONTROLS(TFORM1_MEMBER)
 #undef TFORM1_MEMBER
 
