@@ -8,7 +8,6 @@
 #include "DecimalSeparator.h"
 #include "form/Queries.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 calc::StoredRates Rates;
@@ -113,6 +113,21 @@ constexpr Handler kHandlers[] = {
     {"BtnAddClearClick", &TForm1::BtnAddClearClick},
 };
 
+constexpr const Handler* HandlerNamed(std::string_view name) {
+    for (const Handler& handler : kHandlers) {
+        if (handler.name == name) return &handler;
+    }
+    return nullptr;
+}
+
+consteval bool EveryClickHasItsHandler() {
+    for (const form::Control& control : form::kControls) {
+        if (!control.onClick.empty() && HandlerNamed(control.onClick) == nullptr) return false;
+    }
+    return true;
+}
+static_assert(EveryClickHasItsHandler(), "every click the description names runs a handler of TForm1");
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -182,11 +197,7 @@ void TForm1::CreateControls() {
 void TForm1::BindHandlers() {
     for (const form::Control& control : form::kControls) {
         if (control.onClick.empty()) continue;
-        const Handler* handler = nullptr;
-        for (const Handler& candidate : kHandlers) {
-            if (candidate.name == control.onClick) handler = &candidate;
-        }
-        if (handler == nullptr) qFatal("TForm1 has no handler %s", std::string(control.onClick).c_str());
+        const Handler* handler = HandlerNamed(control.onClick);
         QWidget* sender = findChild<QWidget*>(gbt4334::FromUtf8(control.name));
         const auto run = [this, sender, method = handler->method] {
             gbt4334::Guarded([&] { (this->*method)(sender); });
