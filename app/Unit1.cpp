@@ -133,9 +133,7 @@ static_assert(EveryClickHasItsHandler(), "every click the description names runs
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     CreateControls();
-    // Fixed single border: system menu, minimize and close, no maximize.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFrame();
     // The controls take the window's font; the bold rows keep their bold.
     setFont(gbt4334::WindowFont());
 
@@ -190,6 +188,18 @@ void TForm1::CreateControls() {
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(widgets[IndexOf(*chain[i - 1])], widgets[IndexOf(*chain[i])]);
     }
+}
+
+// A caption bar with the buttons the description gives. The size is held
+// fixed by each view (SetWidth, SetHeight), so the border cannot resize it.
+void TForm1::SetFrame() {
+    static_assert(!form::kFrame.resizable, "the views hold the window's size fixed");
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowSystemMenuHint, form::kFrame.systemMenu);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, form::kFrame.minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, form::kFrame.maximizeButton);
+    flags.setFlag(Qt::WindowCloseButtonHint, form::kFrame.closeButton);
+    setWindowFlags(flags);
 }
 
 // Each control's click runs the handler the description names for it; an

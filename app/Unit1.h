@@ -87,6 +87,7 @@ protected:
 
 private:
     void CreateControls();
+    void SetFrame();
     void BindHandlers();
     void SetWidth(int outerWidth);
     void SetHeight(int outerHeight);

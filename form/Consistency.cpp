@@ -56,7 +56,21 @@ constexpr bool EveryFieldIsOneControl() {
                        [](const Control& c) { return c.kind != Kind::Edit || c.field.has_value(); });
 }
 
+// Within each parent the tab stops hold distinct places, so every toolkit
+// orders them the same way.
+constexpr bool TabOrdersAreDistinct() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        for (std::size_t j = i + 1; j < kControls.size(); ++j) {
+            const Control& a = kControls[i];
+            const Control& b = kControls[j];
+            if (a.parent == b.parent && a.tabOrder > 0 && a.tabOrder == b.tabOrder) return false;
+        }
+    }
+    return true;
+}
+
 static_assert(NamesAreUnique());
+static_assert(TabOrdersAreDistinct());
 static_assert(ParentsComeFirst());
 static_assert(EveryFieldIsOneControl());
 // Clearing without a window walks the field list; the window walks its

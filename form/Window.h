@@ -14,6 +14,18 @@ inline constexpr std::string_view kWindowClass = "TForm1";
 // It ends in one blank.
 inline constexpr std::string_view kCaption = "GB/T4334.4 By Ruvo ";
 
+// The window's frame: a single fixed border with a caption bar, the system
+// menu, minimize and close buttons and no maximize button. The user can move
+// and minimize the window but not resize it.
+struct Frame {
+    bool resizable = false;
+    bool systemMenu = true;
+    bool minimizeButton = true;
+    bool maximizeButton = false;
+    bool closeButton = true;
+};
+inline constexpr Frame kFrame{};
+
 // The application title: the caption of every message box and error box and
 // of nothing else (the window has its own caption).
 inline constexpr std::string_view kApplicationTitle = "提示";

@@ -38,6 +38,11 @@ TEST(Description, TheWindow) {
     EXPECT_EQ(form::kFontPixelSize, 11);
     EXPECT_EQ(form::kHintPause, 500);
     EXPECT_EQ(form::kHintHidePause, 2500);
+    EXPECT_FALSE(form::kFrame.resizable);
+    EXPECT_TRUE(form::kFrame.systemMenu);
+    EXPECT_TRUE(form::kFrame.minimizeButton);
+    EXPECT_FALSE(form::kFrame.maximizeButton);
+    EXPECT_TRUE(form::kFrame.closeButton);
 
     EXPECT_EQ(form::OuterSize(View::Compact), (Size{250, 282}));
     EXPECT_EQ(form::OuterSize(View::Expanded), (Size{483, 329}));
