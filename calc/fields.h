@@ -11,9 +11,10 @@
 namespace calc {
 
 // The fields the commands read and write, declared once: the twenty edit
-// fields in the order the window creates them (the order in which clearing
-// visits them), then the ratio's label. The enum, the names and the counts
-// are all made from this one list.
+// fields in the order the window creates them, then the ratio's label. The
+// enum, the names and the counts are all made from this one list; the
+// window's description (form/) names its controls after it and checks that
+// it creates the edit fields in this order, the order clearing visits them.
 #define CALC_FIELDS(EDIT, LABEL)                                                                                  \
     EDIT(EditOD) EDIT(EditWT) EDIT(EditLong) EDIT(EditWidth)                                                     \
     EDIT(EditWeight2) EDIT(EditWeight3) EDIT(EditWeight1) EDIT(EditTime2) EDIT(EditTime1) EDIT(EditRate)         \
