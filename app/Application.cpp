@@ -1,7 +1,5 @@
 #include "Application.h"
 
-#include "calc/errors.h"
-#include "calc/fpenv.h"
 #include "calc/messages.h"
 
 #include <QApplication>
@@ -12,8 +10,6 @@
 #include <QShowEvent>
 
 #include <cstdio>
-#include <exception>
-#include <new>
 #include <string>
 
 namespace gbt4334 {
@@ -94,23 +90,10 @@ void ShowException(std::string_view message) {
     RunModal(box);
 }
 
-void HandleException() noexcept {
+void ShowEnding(const calc::Ending& ending) noexcept {
+    if (ending.outcome != calc::Outcome::Failed) return;
     try {
-        try {
-            throw;
-        } catch (const calc::EMathError& e) {
-            // No pending fault may be left for the next command.
-            calc::ResetFloatEnvironment();
-            ShowException(e.what());
-        } catch (const calc::ECalcError& e) {
-            ShowException(e.what());
-        } catch (const std::bad_alloc&) {
-            ShowException("Out of memory");
-        } catch (const std::exception& e) {
-            ShowException(e.what());
-        } catch (...) {
-            ShowException("Unknown error");
-        }
+        ShowException(ending.message);
     } catch (...) {
         // The box itself failed (memory is short): say so where we still can.
         std::fputs("gbt4334: an error could not be shown\n", stderr);

@@ -3,6 +3,8 @@
 // error that escapes a handler ends.
 #pragma once
 
+#include "calc/outcome.h"
+
 #include <QString>
 
 #include <string_view>
@@ -10,11 +12,11 @@
 
 namespace gbt4334 {
 
-// The application title: the caption of every message box and error box and
-// of nothing else (the window has its own caption).
 // The core's UTF-8 texts as Qt text.
 QString FromUtf8(std::string_view text);
 
+// The application title: the caption of every message box and error box and
+// of nothing else (the window has its own caption).
 void SetTitle(const QString& title);
 QString Title();
 
@@ -28,21 +30,17 @@ void ShowMessage(std::string_view text);
 // standard OK button. Returns when the box has been closed.
 void ShowException(std::string_view message);
 
-// Call only inside a catch block: shows the caught error in the error box,
-// after resetting the floating-point environment if it was an arithmetic
-// fault. Lets nothing escape.
-void HandleException() noexcept;
+// Shows how a command ended: the error box when it failed, nothing
+// otherwise (a refusal has shown its message already). Lets nothing escape.
+void ShowEnding(const calc::Ending& ending) noexcept;
 
 // Runs a handler so that no exception reaches Qt, which does not let one
-// travel through its signals and event loop: an escaping error goes to the
-// error box and the event loop goes on.
+// travel through its signals and event loop: the handler runs under the
+// calculation's one policy for errors (calc::RunCommand), an escaping error
+// goes to the error box and the event loop goes on.
 template <class Handler>
 void Guarded(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        HandleException();
-    }
+    ShowEnding(calc::RunCommand(std::forward<Handler>(handler)));
 }
 
 } // namespace gbt4334

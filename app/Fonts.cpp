@@ -1,13 +1,14 @@
 #include "Fonts.h"
 
+#include "Application.h"
+
+#include "form/Window.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace gbt4334 {
 namespace {
-
-constexpr char kTahoma[] = "Tahoma";
-constexpr int kPixelSize = 11;
 
 QString& Family() {
     static QString family;
@@ -19,14 +20,14 @@ QString& Family() {
 // bold; without it Qt emboldens the regular face, which does.
 bool RegisterWineTahoma() {
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFontFolder) + QLatin1String("tahoma.ttf"));
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kTahoma));
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(FromUtf8(form::kFontFace));
 }
 
 } // namespace
 
 QString PrepareWindowFont() {
-    if (QFontDatabase::hasFamily(QLatin1String(kTahoma)) || RegisterWineTahoma()) {
-        Family() = QLatin1String(kTahoma);
+    if (QFontDatabase::hasFamily(FromUtf8(form::kFontFace)) || RegisterWineTahoma()) {
+        Family() = FromUtf8(form::kFontFace);
     } else {
         Family() = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }
@@ -37,7 +38,7 @@ QFont WindowFont() {
     if (Family().isEmpty()) PrepareWindowFont();
     QFont font;
     font.setFamilies({Family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPixelSize(kPixelSize);
+    font.setPixelSize(form::kFontPixelSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     return font;

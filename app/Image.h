@@ -7,6 +7,8 @@
 // when the pointer leaves; Qt's own tool-tip timing is not used.
 #pragma once
 
+#include "form/Window.h"
+
 #include <QLabel>
 #include <QPointF>
 #include <QTimer>
@@ -17,8 +19,8 @@ class TImage : public QLabel {
     Q_OBJECT
 
 public:
-    static constexpr int kHintPause = 500;      // ms of rest before the tool tip shows
-    static constexpr int kHintHidePause = 2500; // ms the tool tip stays
+    static constexpr int kHintPause = form::kHintPause;         // ms of rest before the tool tip shows
+    static constexpr int kHintHidePause = form::kHintHidePause; // ms the tool tip stays
 
     explicit TImage(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "Placement.h"
 
+#include "form/Window.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -25,7 +27,8 @@ void CentreOnDesktop(QWidget& window) {
     // frameGeometry equals geometry until the window manager has told the
     // frame's size, which happens only after the window is shown.
     const QSize frame = window.frameGeometry().size();
-    const QSize outer = frame != window.size() ? frame : kCompactOuterSize;
+    const form::Size compact = form::OuterSize(form::View::Compact);
+    const QSize outer = frame != window.size() ? frame : QSize(compact.width, compact.height);
     window.move(CentredPosition(DesktopRect(), outer));
 }
 

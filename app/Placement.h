@@ -2,8 +2,6 @@
 // all monitors, at its first show and never again.
 #pragma once
 
-#include "WindowSizes.h"
-
 #include <QPoint>
 #include <QRect>
 #include <QSize>

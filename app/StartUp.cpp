@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Fonts.h"
 
+#include "form/Window.h"
+
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -10,7 +12,7 @@
 namespace gbt4334 {
 
 void PrepareApplication() {
-    SetTitle(QStringLiteral("提示"));
+    SetTitle(FromUtf8(form::kApplicationTitle));
     PrepareWindowFont();
 }
 

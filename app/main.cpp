@@ -25,28 +25,29 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // 1. The toolkit. Tool tips are on; Qt gives each top-level window its
-    //    own taskbar entry, so the window owns the program's button.
+    // The toolkit's application object. Tool tips are on; Qt gives each
+    // top-level window its own taskbar entry, so the window owns the
+    // program's button.
     QApplication application(argc, argv);
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(gbt4334::kAppId));
     const QIcon icon = gbt4334::ProgramIcon();
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
-    // 2.-4. No initialisation hook; the title "提示" of the boxes and the
-    //    window's font.
+    // The title "提示" of the boxes and the window's font, before the window
+    // exists. There is no initialisation hook to run.
     gbt4334::PrepareApplication();
 
-    // 5. The window: Form1 is set as its construction begins, FormCreate
-    //    puts it into the compact view, then it is centred and shown. A
-    //    maximized or minimized start, which a Windows starter can ask for,
-    //    has no counterpart for a program started on a Linux desktop.
+    // The window: Form1 is set as its construction begins, FormCreate puts
+    // it into the compact view, then it is centred and shown. A maximized or
+    // minimized start, which a Windows starter can ask for, has no
+    // counterpart for a program started on a Linux desktop.
     auto* window = new TForm1;
     gbt4334::CentreOnDesktop(*window);
     window->show();
 
-    // 6. The event loop, until the window is closed: nothing is asked and
-    //    nothing saved. 7. The window goes with the process.
+    // The event loop, until the window is closed: nothing is asked and
+    // nothing saved. Then the window goes, and the process ends.
     const int status = QApplication::exec();
     delete window;
     return status;

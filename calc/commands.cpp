@@ -11,14 +11,16 @@
 namespace calc {
 namespace {
 
-// One specimen's calculation: the nine texts to the result text. Returns the
-// two rates, or nothing after a message; throws at a failing step. Stores
-// nothing itself: the caller stores both rates once the text is written.
+// The two rates of one specimen's calculation.
 struct Rates {
     float period1;
     float period2;
 };
 
+// One specimen's calculation: the nine texts to the result text. Gives the
+// two rates in `out`, or refuses after a message; throws at a failing step.
+// Stores nothing itself: the caller stores both rates once the text is
+// written.
 Outcome Calculate(Session& session, const Panel& panel, Rates& out) {
     FieldTable& fields = session.fields;
     for (const Field field : panel.Inputs()) {
@@ -86,8 +88,8 @@ Outcome CalculateSensitized(Session& session) {
     return Outcome::Completed;
 }
 
-void ClearFields(FieldTable& fields) {
-    for (const Field field : EditFields()) fields.SetText(field, "");
+void ClearFields(FieldTable& fields, std::span<const Field> editFields) {
+    for (const Field field : editFields) fields.SetText(field, "");
 }
 
 } // namespace calc

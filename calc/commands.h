@@ -6,6 +6,9 @@
 #pragma once
 
 #include "calc/fields.h"
+#include "calc/outcome.h"
+
+#include <span>
 
 namespace calc {
 
@@ -40,16 +43,11 @@ struct Session {
     CalculationObserver* observer = nullptr;
 };
 
-// How a command ended, when it did not throw.
-enum class Outcome {
-    Completed, // ran to its end
-    Refused,   // stopped after showing a message about the input
-};
-
 // The as-delivered "计  算": checks the nine fields, reads them, tests the
 // width against the bore, computes the area and the two rates, and writes
 // them to EditRate as "rate1/rate2". Throws the calculation's errors
-// (EConvertError, EZeroDivide, EInvalidOp, EOverflow) at the failing step.
+// (EConvertError, EZeroDivide, EInvalidOp, EOverflow) at the failing step;
+// RunCommand turns them into a failed Ending.
 Outcome CalculateAsDelivered(Session& session);
 
 // The same for the sensitized specimen into EditAddRate; then, when EditRate
@@ -57,8 +55,10 @@ Outcome CalculateAsDelivered(Session& session);
 // as-delivered rates to LabelRateBi.
 Outcome CalculateSensitized(Session& session);
 
-// Either "清  空": empties all twenty edit fields, hidden ones included. The
+// Either "清  空": empties the edit fields in the order given. The window
+// passes its edit fields as it created them (all twenty, hidden ones
+// included); without a window it is the order of the field list. The
 // ratio's label and the stored rates stay.
-void ClearFields(FieldTable& fields);
+void ClearFields(FieldTable& fields, std::span<const Field> editFields = kEditFields);
 
 } // namespace calc

@@ -10,25 +10,55 @@
 
 namespace calc {
 
-// The twenty edit fields in the order the window creates them (the order in
-// which clearing visits them), then the ratio's label.
-enum class Field : unsigned char {
-    EditOD, EditWT, EditLong, EditWidth,
-    EditWeight2, EditWeight3, EditWeight1, EditTime2, EditTime1, EditRate,
-    EditAddOD, EditADdWT, EditAddLong, EditAddWidth,
-    EditAddWeight2, EditAddWeight3, EditAddWeight1, EditAddTime2, EditAddTime1, EditAddRate,
-    LabelRateBi,
-};
+// The fields the commands read and write, declared once: the twenty edit
+// fields in the order the window creates them, then the ratio's label. The
+// enum, the names and the counts are all made from this one list; the
+// window's description (form/) names its controls after it and checks that
+// it creates the edit fields in this order, the order clearing visits them.
+#define CALC_FIELDS(EDIT, LABEL)                                                                                  \
+    EDIT(EditOD) EDIT(EditWT) EDIT(EditLong) EDIT(EditWidth)                                                     \
+    EDIT(EditWeight2) EDIT(EditWeight3) EDIT(EditWeight1) EDIT(EditTime2) EDIT(EditTime1) EDIT(EditRate)         \
+    EDIT(EditAddOD) EDIT(EditADdWT) EDIT(EditAddLong) EDIT(EditAddWidth)                                         \
+    EDIT(EditAddWeight2) EDIT(EditAddWeight3) EDIT(EditAddWeight1) EDIT(EditAddTime2) EDIT(EditAddTime1)         \
+    EDIT(EditAddRate)                                                                                            \
+    LABEL(LabelRateBi)
 
-inline constexpr std::size_t kFieldCount = 21;
-inline constexpr std::size_t kEditFieldCount = 20;
+#define CALC_FIELD_ENUMERATOR(name) name,
+#define CALC_FIELD_NAME(name) #name,
+#define CALC_FIELD_ONE(name) +1
+#define CALC_FIELD_NONE(name)
+
+enum class Field : unsigned char { CALC_FIELDS(CALC_FIELD_ENUMERATOR, CALC_FIELD_ENUMERATOR) };
+
+inline constexpr std::size_t kFieldCount = 0 CALC_FIELDS(CALC_FIELD_ONE, CALC_FIELD_ONE);
+inline constexpr std::size_t kEditFieldCount = 0 CALC_FIELDS(CALC_FIELD_ONE, CALC_FIELD_NONE);
 
 // The control's name: "EditOD", "EditADdWT", "LabelRateBi", ...
-std::string_view FieldName(Field field);
-std::optional<Field> FieldByName(std::string_view name);
+inline constexpr std::array<std::string_view, kFieldCount> kFieldNames{
+    CALC_FIELDS(CALC_FIELD_NAME, CALC_FIELD_NAME)};
 
-// Every edit field, in creation order.
-std::array<Field, kEditFieldCount> EditFields();
+#undef CALC_FIELD_ENUMERATOR
+#undef CALC_FIELD_NAME
+#undef CALC_FIELD_ONE
+#undef CALC_FIELD_NONE
+
+constexpr std::string_view FieldName(Field field) { return kFieldNames[static_cast<std::size_t>(field)]; }
+
+constexpr std::optional<Field> FieldByName(std::string_view name) {
+    for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
+        if (kFieldNames[i] == name) return static_cast<Field>(i);
+    }
+    return std::nullopt;
+}
+
+// Every edit field, in creation order: the first kEditFieldCount of the list.
+inline constexpr std::array<Field, kEditFieldCount> kEditFields = [] {
+    std::array<Field, kEditFieldCount> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = static_cast<Field>(i);
+    return fields;
+}();
+
+constexpr const std::array<Field, kEditFieldCount>& EditFields() { return kEditFields; }
 
 // The fields of one specimen.
 struct Panel {

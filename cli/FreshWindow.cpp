@@ -1,9 +1,8 @@
 #include "cli/FreshWindow.h"
 
-#include "calc/errors.h"
-#include "calc/fpenv.h"
-#include "calc/messages.h"
+#include "calc/outcome.h"
 
+#include <exception>
 #include <optional>
 
 namespace gbt4334::cli {
@@ -34,18 +33,18 @@ RunResult RunFreshWindow(std::span<const std::string_view> texts, char decimalSe
     FirstMessage messages;
     calc::StoredRates rates;
     calc::Session session{fields, messages, rates, decimalSeparator, observer};
-    try {
+    const calc::Ending ending = calc::RunCommand([&] {
         Fill(fields, calc::kAsDelivered, texts.first(kSpecimenFieldCount));
         if (calc::CalculateAsDelivered(session) == calc::Outcome::Completed && sensitized) {
             Fill(fields, calc::kSensitized, texts.subspan(kSpecimenFieldCount));
             calc::CalculateSensitized(session);
         }
-    } catch (const calc::EMathError& error) {
-        // An arithmetic fault leaves the environment as the next run needs it.
-        calc::ResetFloatEnvironment();
-        return {RunResult::Kind::Error, calc::ErrorBoxText(error.what())};
-    } catch (const calc::ECalcError& error) {
-        return {RunResult::Kind::Error, calc::ErrorBoxText(error.what())};
+    });
+    if (ending.outcome == calc::Outcome::Failed) {
+        // The tool's own faults (a failed write of --details, memory) are not
+        // the window's to show: they end the tool with their own status.
+        if (!calc::IsCalculationError(ending.failure)) std::rethrow_exception(ending.exception);
+        return {RunResult::Kind::Error, ending.BoxText()};
     }
     if (messages.Text()) return {RunResult::Kind::Message, *messages.Text()};
     return {};

@@ -1,8 +1,7 @@
 // Which of the calculation's errors a call raises, as a value a table can hold.
 #pragma once
 
-#include "calc/errors.h"
-#include "calc/fpenv.h"
+#include "calc/outcome.h"
 
 #include <ostream>
 #include <string>
@@ -23,31 +22,24 @@ inline std::ostream& operator<<(std::ostream& out, Raised raised) {
     return out << "?";
 }
 
-// Runs `call` the way the application object runs a command: an arithmetic
-// error resets the floating-point environment before it is reported. The
-// error's message goes to `message` when one is given.
+// Runs `call` as the window runs a command, under calc::RunCommand: an error
+// that escapes it resets the floating-point environment before it is
+// reported. The error's message goes to `message` when one is given.
 template <class Call>
 Raised RaisedBy(Call&& call, std::string* message = nullptr) {
-    const auto note = [message](const std::exception& error) {
-        if (message != nullptr) *message = error.what();
-    };
-    try {
-        call();
-        return Raised::Nothing;
-    } catch (const calc::EConvertError& error) {
-        note(error);
-        return Raised::ConvertError;
-    } catch (const calc::EMathError& error) {
-        note(error);
-        calc::ResetFloatEnvironment();
-        if (dynamic_cast<const calc::EZeroDivide*>(&error) != nullptr) return Raised::ZeroDivide;
-        if (dynamic_cast<const calc::EInvalidOp*>(&error) != nullptr) return Raised::InvalidOp;
-        if (dynamic_cast<const calc::EOverflow*>(&error) != nullptr) return Raised::Overflow;
-        return Raised::SomethingElse;
-    } catch (const std::exception& error) {
-        note(error);
-        return Raised::SomethingElse;
+    const calc::Ending ending = calc::RunCommand([&call] { call(); });
+    if (message != nullptr && ending.outcome == calc::Outcome::Failed) *message = ending.message;
+    switch (ending.failure) {
+    case calc::Failure::None: return Raised::Nothing;
+    case calc::Failure::ConvertError: return Raised::ConvertError;
+    case calc::Failure::ZeroDivide: return Raised::ZeroDivide;
+    case calc::Failure::InvalidOp: return Raised::InvalidOp;
+    case calc::Failure::Overflow: return Raised::Overflow;
+    case calc::Failure::CalcError:
+    case calc::Failure::OutOfMemory:
+    case calc::Failure::Other: return Raised::SomethingElse;
     }
+    return Raised::SomethingElse;
 }
 
 } // namespace calc_test
