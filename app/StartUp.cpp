@@ -3,8 +3,9 @@
 #include "Application.h"
 #include "Fonts.h"
 
-#include <QFile>
+#include <QDir>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace gbt4334 {
@@ -15,10 +16,16 @@ void PrepareApplication() {
 }
 
 QIcon ProgramIcon() {
+    // The size is in the name, so no image is decoded before one is drawn.
+    const QString prefix = QStringLiteral("gbt4334-");
+    const QString suffix = QStringLiteral(".png");
+    const QDir folder(QStringLiteral(":/icons"));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/icons/gbt4334-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files)) {
+        const qsizetype digits = name.size() - prefix.size() - suffix.size();
+        bool whole = false;
+        const int size = QStringView(name).sliced(prefix.size(), digits).toInt(&whole);
+        if (whole) icon.addFile(folder.filePath(name), QSize(size, size));
     }
     return icon;
 }
