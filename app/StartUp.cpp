@@ -4,9 +4,12 @@
 #include "Fonts.h"
 
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace gbt4334 {
 
@@ -20,12 +23,19 @@ QIcon ProgramIcon() {
     const QString prefix = QStringLiteral("gbt4334-");
     const QString suffix = QStringLiteral(".png");
     const QDir folder(QStringLiteral(":/icons"));
-    QIcon icon;
+    QList<int> sizes;
     for (const QString& name : folder.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files)) {
         const qsizetype digits = name.size() - prefix.size() - suffix.size();
         bool whole = false;
         const int size = QStringView(name).sliced(prefix.size(), digits).toInt(&whole);
-        if (whole) icon.addFile(folder.filePath(name), QSize(size, size));
+        if (whole) sizes.append(size);
+    }
+    // Smallest first: the window system is handed the images in this order, and
+    // the small ones are those a taskbar and a caption bar show.
+    std::sort(sizes.begin(), sizes.end());
+    QIcon icon;
+    for (const int size : sizes) {
+        icon.addFile(folder.filePath(prefix + QString::number(size) + suffix), QSize(size, size));
     }
     return icon;
 }
