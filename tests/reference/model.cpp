@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace proof {
 namespace {
@@ -160,9 +161,10 @@ Outcome<long double> ModelStrToFloat(std::string_view text, char separator) {
         value = Mul(value, PowerOfTenStep(static_cast<unsigned>(std::min(scale, 5000LL))));
         if (std::isinf(value)) return {Fault::ConvertError, 0};
     }
-    // Divided in steps of at most 10^4932, the largest finite power.
+    // Divided in steps of at most the largest finite power of ten.
+    constexpr long long kLargestStep = std::numeric_limits<long double>::max_exponent10;
     while (value != 0 && scale < 0) {
-        const long long step = std::min(-scale, 4932LL);
+        const long long step = std::min(-scale, kLargestStep);
         value = Div(value, PowerOfTenStep(static_cast<unsigned>(step)));
         scale += step;
     }
