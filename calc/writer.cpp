@@ -135,7 +135,7 @@ std::string RateText(Extended value, char decimalSeparator) {
 
 std::string ExactDecimal(float value) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
-    const DecimalDigits d = detail::ExactDigits(value);
+    const DecimalDigits d = detail::ExactDigits(Widen(value));
     return (value < 0 ? "-" : "") + FixedLayout(d, '.');
 }
 
