@@ -5,9 +5,13 @@
 
 #include "form/Window.h"
 
-#include <QFile>
+#include <QDir>
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace gbt4334 {
 
@@ -17,10 +21,23 @@ void PrepareApplication() {
 }
 
 QIcon ProgramIcon() {
+    // The size is in the name, so no image is decoded before one is drawn.
+    const QString prefix = QStringLiteral("gbt4334-");
+    const QString suffix = QStringLiteral(".png");
+    const QDir folder(QStringLiteral(":/icons"));
+    QList<int> sizes;
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files)) {
+        const qsizetype digits = name.size() - prefix.size() - suffix.size();
+        bool whole = false;
+        const int size = QStringView(name).sliced(prefix.size(), digits).toInt(&whole);
+        if (whole) sizes.append(size);
+    }
+    // Smallest first: the window system is handed the images in this order, and
+    // the small ones are those a taskbar and a caption bar show.
+    std::sort(sizes.begin(), sizes.end());
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/icons/gbt4334-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    for (const int size : sizes) {
+        icon.addFile(folder.filePath(prefix + QString::number(size) + suffix), QSize(size, size));
     }
     return icon;
 }

@@ -54,9 +54,9 @@ Outcome Calculate(Session& session, const Panel& panel, Rates& out) {
     const float rate2 = CorrosionRate(weight2, weight3, area, time2);
     if (session.observer) session.observer->RateComputed(panel, 2, rate2);
 
-    std::string text = RateText(rate1, session.decimalSeparator);
+    std::string text = RateText(Widen(rate1), session.decimalSeparator);
     text += '/';
-    text += RateText(rate2, session.decimalSeparator);
+    text += RateText(Widen(rate2), session.decimalSeparator);
     fields.SetText(panel.rate, text);
     out = {rate1, rate2};
     return Outcome::Completed;
@@ -81,8 +81,8 @@ Outcome CalculateSensitized(Session& session) {
 
     // A ratio needs as-delivered rates that the window shows.
     if (session.fields.Text(kAsDelivered.rate).empty()) return Outcome::Completed;
-    const Extended sensitized = Extended{stored.AddRate1} + stored.AddRate2;
-    const Extended asDelivered = Extended{stored.Rate1} + stored.Rate2;
+    const Extended sensitized = Widen(stored.AddRate1) + Widen(stored.AddRate2);
+    const Extended asDelivered = Widen(stored.Rate1) + Widen(stored.Rate2);
     const Extended ratio = Divide(sensitized, asDelivered);
     session.fields.SetText(Field::LabelRateBi, RateText(ratio, session.decimalSeparator));
     return Outcome::Completed;

@@ -18,4 +18,8 @@ static_assert(FLT_MANT_DIG == 24, "float must be IEEE binary32");
 
 using Extended = long double;
 
+// A float widened to the extended format: exact, and written out wherever a
+// stored value enters the calculation.
+constexpr Extended Widen(float x) { return static_cast<Extended>(x); }
+
 } // namespace calc

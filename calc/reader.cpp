@@ -1,8 +1,8 @@
 #include "calc/reader.h"
 
 #include "calc/arithmetic.h"
-#include "calc/bignum.h"
 #include "calc/errors.h"
+#include "calc/exact_decimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,24 +10,6 @@
 
 namespace calc {
 
-// The grammar of a field's text, with S the decimal separator in force:
-//
-//   text     = blank* sign? mantissa exponent? blank*
-//   blank    = " "                      (the space only: no tab, no other space)
-//   sign     = "+" | "-"
-//   mantissa = digit* (S digit*)?       (at least one digit or the separator)
-//   exponent = ("E" | "e") sign? digit* (digits taken while the exponent read
-//                                        so far is below 500; none means 0)
-//
-// So "5.", ".5", "." (zero), "-." (negative zero), "1e" and "1e+" are numbers;
-// "", "+", "E5", "1 e5", "--1", "1,5" (with S = "."), "0x10" and "1e5000" are not.
-//
-// The value: the mantissa's digits gathered as one integer at the extended
-// precision (for each digit: times ten, then plus the digit, each step
-// rounded), scaled by ten to the exponent minus the number of fraction digits
-// (multiplied by a positive power, divided by a negative one; the power itself
-// correctly rounded to the extended format), the sign applied last. A magnitude beyond the extended range at any step makes the
-// text invalid; one below it becomes subnormal or zero.
 Extended StrToFloat(std::string_view text, char decimalSeparator) {
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -83,13 +65,14 @@ Extended StrToFloat(std::string_view text, char decimalSeparator) {
     Extended value = integer;
     std::int64_t scale = exponent - fractionDigits;
     if (value != 0 && scale > 0) {
-        // value >= 1, so a power beyond the extended range overflows anyway.
-        value = value * detail::PowerOfTen(static_cast<unsigned>(std::min<std::int64_t>(scale, 5000)));
+        // value >= 1, so a power beyond the extended range (infinity) overflows anyway.
+        const std::int64_t beyond = std::int64_t{detail::kLargestFinitePower} + 1;
+        value = value * detail::PowerOfTen(static_cast<unsigned>(std::min(scale, beyond)));
         if (std::isinf(value)) throw EConvertError(text);
     }
     // Divide in steps whose powers stay finite; a value past the bottom of
     // the extended range is zero.
-    constexpr std::int64_t kLargestStep = 4932;
+    constexpr std::int64_t kLargestStep = detail::kLargestFinitePower;
     while (value != 0 && scale < 0) {
         const std::int64_t step = std::min(-scale, kLargestStep);
         value = value / detail::PowerOfTen(static_cast<unsigned>(step));

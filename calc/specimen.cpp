@@ -5,14 +5,14 @@
 namespace calc {
 
 bool WidthFitsBore(float OD, float WT, float Width) {
-    const Extended bore = OD - Extended{2} * WT;
-    return bore >= Width;
+    const Extended bore = Widen(OD) - Extended{2} * Widen(WT);
+    return bore >= Widen(Width);
 }
 
 // The step order is part of the result: each step rounds to the extended
 // precision, and only the final area is narrowed.
 float SpecimenArea(float OD, float WT, float Long, float Width) {
-    const Extended od = OD, wt = WT, length = Long, width = Width;
+    const Extended od = Widen(OD), wt = Widen(WT), length = Widen(Long), width = Widen(Width);
 
     const Extended q1 = Divide(width, od);
     const Extended a1 = ArcSin(q1);
@@ -29,9 +29,9 @@ float SpecimenArea(float OD, float WT, float Long, float Width) {
 }
 
 float CorrosionRate(float earlier, float later, float area, float period) {
-    const Extended lost = Extended{earlier} - later;
-    Extended exposure = Extended{area} / 1000000;
-    exposure = exposure * period;
+    const Extended lost = Widen(earlier) - Widen(later);
+    Extended exposure = Widen(area) / 1000000;
+    exposure = exposure * Widen(period);
     return NarrowToSingle(Divide(lost, exposure));
 }
 

@@ -1,8 +1,9 @@
 #include "calc/writer.h"
 
-#include "calc/bignum.h"
 #include "calc/errors.h"
+#include "calc/exact_decimal.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -56,17 +57,29 @@ void RoundDigits(DecimalDigits& d, std::size_t count, bool halfEven) {
             ++d.digits[i - 1];
         }
     }
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    detail::TrimTrailingZeros(d.digits);
 }
 
-// A non-negative integer in decimal, without the C library's formatting.
-std::string DecimalInteger(std::uint64_t n) {
-    std::string reversed;
-    do {
-        reversed += static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    return {reversed.rbegin(), reversed.rend()};
+// The digits in fixed notation, without a sign: 0.00123, 12.5, 1200.
+std::string FixedLayout(const DecimalDigits& d, char decimalSeparator) {
+    const int e = d.exponent;
+    const int count = static_cast<int>(d.digits.size());
+    std::string text;
+    if (e <= 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += d.digits;
+    } else {
+        // The first e digits, padded with zeros, form the integer part.
+        text.append(d.digits, 0, static_cast<std::size_t>(std::min(e, count)));
+        if (count < e) text.append(static_cast<std::size_t>(e - count), '0');
+        if (count > e) {
+            text += decimalSeparator;
+            text.append(d.digits, static_cast<std::size_t>(e));
+        }
+    }
+    return text;
 }
 
 // Lays the digits out in the general format with 15 significant digits:
@@ -76,33 +89,18 @@ std::string Layout(DecimalDigits d, bool negative, char decimalSeparator) {
     std::string text;
     if (negative) text += '-';
     const int e = d.exponent;
-    const std::string& digits = d.digits;
-    const int count = static_cast<int>(digits.size());
     if (e >= -3 && e <= 15) {
-        if (e >= 1) {
-            // The first e digits, padded with zeros, form the integer part.
-            text.append(digits, 0, static_cast<std::size_t>(std::min(e, count)));
-            if (count < e) text.append(static_cast<std::size_t>(e - count), '0');
-            if (count > e) {
-                text += decimalSeparator;
-                text.append(digits, static_cast<std::size_t>(e));
-            }
-        } else {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<std::size_t>(-e), '0');
-            text += digits;
-        }
+        text += FixedLayout(d, decimalSeparator);
     } else {
-        text += digits[0];
-        if (count > 1) {
+        text += d.digits[0];
+        if (d.digits.size() > 1) {
             text += decimalSeparator;
-            text.append(digits, 1);
+            text.append(d.digits, 1);
         }
         text += 'E';
         const int power = e - 1;
         if (power < 0) text += '-';
-        text += DecimalInteger(power < 0 ? -power : power);
+        text += detail::DecimalInteger(static_cast<std::uint64_t>(power < 0 ? -power : power));
     }
     return text;
 }
@@ -126,9 +124,9 @@ std::string RateText(Extended value, char decimalSeparator) {
     if (k == 0) return "0";
     if (k > -kExactDigitsBelow && k < kExactDigitsBelow) {
         const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
-        DecimalDigits d{DecimalInteger(magnitude), 0};
+        DecimalDigits d{detail::DecimalInteger(magnitude), 0};
         d.exponent = static_cast<int>(d.digits.size()) - 2;
-        while (d.digits.back() == '0') d.digits.pop_back();
+        detail::TrimTrailingZeros(d.digits);
         return Layout(d, k < 0, decimalSeparator);
     }
     const Extended hundredths = static_cast<Extended>(k) / 100;
@@ -137,24 +135,8 @@ std::string RateText(Extended value, char decimalSeparator) {
 
 std::string ExactDecimal(float value) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
-    const DecimalDigits d = detail::ExactDigits(value);
-    std::string text;
-    if (value < 0) text += '-';
-    const int e = d.exponent;
-    const int count = static_cast<int>(d.digits.size());
-    if (e <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += d.digits;
-    } else if (count <= e) {
-        text += d.digits;
-        text.append(static_cast<std::size_t>(e - count), '0');
-    } else {
-        text.append(d.digits, 0, static_cast<std::size_t>(e));
-        text += '.';
-        text.append(d.digits, static_cast<std::size_t>(e));
-    }
-    return text;
+    const DecimalDigits d = detail::ExactDigits(Widen(value));
+    return (value < 0 ? "-" : "") + FixedLayout(d, '.');
 }
 
 } // namespace calc

@@ -4,7 +4,7 @@
 #   bin/gbt4334, bin/gbt4334-calc                   the window and the command-line tool
 #   share/applications/<id>.desktop                 the desktop entry
 #   share/metainfo/<id>.metainfo.xml                the AppStream metainfo
-#   share/icons/hicolor/<N>x<N>/apps/gbt4334.png    the icon at each theme size
+#   share/icons/hicolor/<N>x<N>/apps/gbt4334.png    the icon at each size of res/icon/sizes.txt
 #   share/icons/hicolor/scalable/apps/gbt4334.svg   the icon's drawing
 #
 # The programs are built in app/ and cli/; each is installed if its target exists.
@@ -27,7 +27,8 @@ if(UNIX AND NOT APPLE)
     endif()
 
     set(icon_dir ${PROJECT_SOURCE_DIR}/res/icon)
-    foreach(size 16 24 32 48 64 128 256)
+    get_property(icon_sizes GLOBAL PROPERTY GBT4334_ICON_SIZES)
+    foreach(size IN LISTS icon_sizes)
         install(FILES ${icon_dir}/gbt4334-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME gbt4334.png)

@@ -1,11 +1,9 @@
-# Flags shared by every target of the project.
-#
-# The arithmetic must be bit-exact: no -ffast-math or anything of its family,
-# and no contraction of a multiply and an add into one rounding.
-add_compile_options(-ffp-contract=off -fno-fast-math)
+# The warnings of every target we write, and the sanitizers.
 
 function(gbt4334_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic
+        -Wconversion -Wsign-conversion -Wshadow -Wdouble-promotion -Wold-style-cast)
     if(GBT4334_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!proof::SeparatorIsUnambiguous(separator)) separator = '.'; // else no text would read back
     if (size > 11 && (data[11] & 1) != 0) {
         if (!(std::fabs(x) <= 0x1.fffffep127L)) return 0; // beyond the single range
-        x = static_cast<float>(x);
+        x = calc::Widen(static_cast<float>(x));
     }
     CheckFloatToStr(x, separator);
     CheckRateText(x, separator);

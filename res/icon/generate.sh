@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the icon's one source, gbt4334.svg, into what the builds use:
-#   gbt4334-<N>.png  for N in 16 24 32 48 64 128 256, the Linux icon theme's sizes
-#                    and the window's icon (res/icons.qrc);
+#   gbt4334-<N>.png  for each N of sizes.txt, the Linux icon theme's sizes and the
+#                    window's icon;
 #   gbt4334.ico      the Windows icon group MAINICON: for 16, 24, 32 and 48 pixels an
 #                    8-bit image (256-colour palette, 1-bit mask) followed by a 32-bit
 #                    one with alpha, every one an uncompressed bitmap.
@@ -13,7 +13,7 @@ out=$(cd "${1:-$here}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for n in 16 24 32 48 64 128 256; do
+for n in $(grep -v '^#' "$here/sizes.txt"); do
     rsvg-convert --width "$n" --height "$n" --output "$out/gbt4334-$n.png" "$here/gbt4334.svg"
 done
 

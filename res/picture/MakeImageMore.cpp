@@ -49,6 +49,12 @@ Rgb Mix(Rgb from, Rgb to, double t) {
 
 using Picture = std::array<std::array<Rgb, kSize>, kSize>; // [y][x]
 
+// The pixel at (x, y); the drawing counts in int, as its distances from the middle do.
+template <class P>
+auto& At(P& picture, int x, int y) {
+    return picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
 Picture Draw() {
     Picture p{};
     constexpr int last = kSize - 1;
@@ -59,15 +65,15 @@ Picture Draw() {
             const bool cornerX = x == 0 || x == last;
             const bool cornerY = y == 0 || y == last;
             if (cornerX && cornerY) {
-                p[y][x] = kWhite;
+                At(p, x, y) = kWhite;
             } else if (y == 0 || x == 0) {
-                p[y][x] = kLightEdge;
+                At(p, x, y) = kLightEdge;
             } else if (y == last || x == last) {
-                p[y][x] = kDarkEdge;
+                At(p, x, y) = kDarkEdge;
             } else {
                 // White at (1, 1), peach at (18, 18), along the diagonal.
-                p[y][x] = Mix(kWhite, kPeach, (x + y - 2) / (2.0 * (last - 2)));
-                if (std::hypot(x - mid, y - mid) <= 3.2) p[y][x] = kPaleCentre;
+                At(p, x, y) = Mix(kWhite, kPeach, (x + y - 2) / (2.0 * (last - 2)));
+                if (std::hypot(x - mid, y - mid) <= 3.2) At(p, x, y) = kPaleCentre;
             }
         }
     }
@@ -83,7 +89,7 @@ Picture Draw() {
         const int left = static_cast<int>(mid + dx - 0.5);
         const int top = static_cast<int>(mid + dy - 0.5);
         for (int y = top; y < top + 2; ++y) {
-            for (int x = left; x < left + 2; ++x) p[y][x] = colour;
+            for (int x = left; x < left + 2; ++x) At(p, x, y) = colour;
         }
     }
     return p;
@@ -106,7 +112,7 @@ Indexed ToIndexed(const Picture& picture) {
             const bool corner = (x == 0 || x == last) && (y == 0 || y == last);
             std::size_t index = 0;
             if (!corner) {
-                const Rgb c = picture[y][x];
+                const Rgb c = At(picture, x, y);
                 const auto it = std::find(colours.begin() + 1, colours.end(), c);
                 index = static_cast<std::size_t>(it - colours.begin());
                 if (it == colours.end()) colours.push_back(c);

@@ -50,6 +50,22 @@ TEST(HeaderExamples, Writer) {
 }
 
 TEST(HeaderExamples, Reader) {
+    // The grammar: "5.", ".5", "." (zero), "-." (negative zero), "1e" and "1e+" are
+    // numbers; "", "+", "E5", "1 e5", "--1", "1,5" (with "."), "0x10" and "1e5000" not.
+    const struct {
+        std::string_view text;
+        Extended value;
+    } numbers[] = {{"5.", 5}, {".5", 0.5L}, {".", 0}, {"-.", -0.0L}, {"1e", 1}, {"1e+", 1}};
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.text);
+        const Extended value = calc::StrToFloat(n.text, '.');
+        EXPECT_EQ(value, n.value);
+        EXPECT_EQ(std::signbit(value), std::signbit(n.value));
+    }
+    for (const std::string_view text : {"", "+", "E5", "1 e5", "--1", "1,5", "0x10", "1e5000"}) {
+        EXPECT_EQ(RaisedBy([&] { calc::StrToFloat(text, '.'); }), Raised::ConvertError) << text;
+    }
+
     // EOverflow from 2^128 - 2^103 on; below the normal single range, subnormal or zero.
     EXPECT_EQ(RaisedBy([] { calc::FieldValue("340282356779733661637539395458142568448", '.'); }), Raised::Overflow);
     EXPECT_EQ(RaisedBy([] { calc::FieldValue("-340282356779733661637539395458142568448", '.'); }), Raised::Overflow);

@@ -249,11 +249,12 @@ TEST(StrToFloat, AgreesWithACorrectlyRoundedReaderOnRandomTexts) {
         const int digits = 1 + static_cast<int>(random() % 19);
         std::string mantissa;
         for (int d = 0; d < digits; ++d) mantissa += static_cast<char>('0' + random() % 10);
-        const int fractionDigits = static_cast<int>(random() % (digits + 1));
+        const int fractionDigits = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
         const int scale = static_cast<int>(random() % 55) - 27; // exponent - fraction digits
         const int exponent = scale + fractionDigits;
-        const std::string integerPart = mantissa.substr(0, digits - fractionDigits);
-        const std::string fractionPart = mantissa.substr(digits - fractionDigits);
+        const auto integerDigits = static_cast<std::size_t>(digits - fractionDigits);
+        const std::string integerPart = mantissa.substr(0, integerDigits);
+        const std::string fractionPart = mantissa.substr(integerDigits);
 
         const std::string reference = integerPart + "." + fractionPart + "e" + std::to_string(exponent);
         const std::string ours = integerPart + "~" + fractionPart + "E" + std::to_string(exponent);

@@ -203,7 +203,8 @@ TEST(FloatToStr, ShowsTheDigitsOfACorrectlyRoundedReferenceOnRandomValues) {
     for (const auto& range : ranges) {
         for (int i = 0; i < range.cases; ++i) {
             const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
-            const int power = range.lowest + static_cast<int>(random() % (range.highest - range.lowest + 1));
+            const auto spread = static_cast<unsigned>(range.highest - range.lowest + 1);
+            const int power = range.lowest + static_cast<int>(random() % spread);
             Extended x = std::ldexp(static_cast<Extended>(significand), power - 63);
             if (random() % 2 != 0) x = -x;
             SCOPED_TRACE(testing::Message() << std::hexfloat << x);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -192,9 +193,9 @@ TEST(IconPngs, OneTrueColourPngWithAlphaForEveryThemeSize) {
 // The window loads ":/icons/gbt4334-<N>.png": the resource file must name each size
 // under that alias and point it at the PNG of that size.
 TEST(IconPngs, ResourceFileNamesEverySizeUnderItsAlias) {
-    const std::string qrcDir = kIconDir + "/..";
-    std::ifstream in(qrcDir + "/icons.qrc");
-    ASSERT_TRUE(in) << "res/icons.qrc";
+    const std::filesystem::path qrcFile = GBT4334_ICONS_QRC;
+    std::ifstream in(qrcFile);
+    ASSERT_TRUE(in) << qrcFile;
     std::stringstream text;
     text << in.rdbuf();
     const std::string qrc = text.str();
@@ -210,7 +211,8 @@ TEST(IconPngs, ResourceFileNamesEverySizeUnderItsAlias) {
         const std::string alias = "gbt4334-" + std::to_string(n) + ".png";
         SCOPED_TRACE(alias);
         ASSERT_EQ(files.count(alias), 1u);
-        const PngHeader h = ReadPngHeader(qrcDir + "/" + files[alias]);
+        // A file is named relative to the resource file's folder, or by its whole path.
+        const PngHeader h = ReadPngHeader((qrcFile.parent_path() / files[alias]).string());
         EXPECT_TRUE(h.signature);
         EXPECT_EQ(h.width, static_cast<std::uint32_t>(n));
     }

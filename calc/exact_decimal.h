@@ -1,15 +1,26 @@
-// A small unsigned big integer, just enough for exact decimal conversion:
-// the exact digits of an extended or single value, and powers of ten
-// correctly rounded to the extended format. Not part of the public interface.
+// The exact decimal conversions under the reader and the writer: the exact
+// digits of an extended or single value, powers of ten correctly rounded to
+// the extended format, and the small unsigned big integer they need. Not part
+// of the public interface.
 #pragma once
 
 #include "calc/extended.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace calc::detail {
+
+// The largest power of ten below the extended range's top (about 1.19e4932).
+inline constexpr unsigned kLargestFinitePower = std::numeric_limits<Extended>::max_exponent10;
+
+// A non-negative integer in decimal, without the C library's formatting.
+std::string DecimalInteger(std::uint64_t n);
+
+// Drops the trailing zeros of a digit string, keeping at least one digit.
+void TrimTrailingZeros(std::string& digits);
 
 class BigUInt {
 public:
@@ -36,7 +47,7 @@ private:
 };
 
 // 10^n correctly rounded to the extended format (ties to even); +infinity
-// when it exceeds the extended range.
+// when n exceeds kLargestFinitePower.
 Extended PowerOfTen(unsigned n);
 
 // The exact decimal digits of a finite, nonzero |x|, with the decimal

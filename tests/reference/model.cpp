@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace proof {
 namespace {
@@ -160,9 +161,10 @@ Outcome<long double> ModelStrToFloat(std::string_view text, char separator) {
         value = Mul(value, PowerOfTenStep(static_cast<unsigned>(std::min(scale, 5000LL))));
         if (std::isinf(value)) return {Fault::ConvertError, 0};
     }
-    // Divided in steps of at most 10^4932, the largest finite power.
+    // Divided in steps of at most the largest finite power of ten.
+    constexpr long long kLargestStep = std::numeric_limits<long double>::max_exponent10;
     while (value != 0 && scale < 0) {
-        const long long step = std::min(-scale, 4932LL);
+        const long long step = std::min(-scale, kLargestStep);
         value = Div(value, PowerOfTenStep(static_cast<unsigned>(step)));
         scale += step;
     }
@@ -176,6 +178,9 @@ Outcome<float> ModelFieldValue(std::string_view text, char separator) {
 }
 
 namespace {
+
+// A float widened to the extended format (exact).
+long double Wide(float x) { return static_cast<long double>(x); }
 
 // a / b with the faults of the checked division.
 Outcome<long double> Divide(long double a, long double b) {
@@ -231,11 +236,11 @@ long double UlpsFromDecimal(long double y, const std::string& decimal) {
 }
 
 bool ModelWidthFitsBore(float od, float wt, float width) {
-    return Sub(od, Mul(2, wt)) >= width;
+    return Sub(Wide(od), Mul(2, Wide(wt))) >= Wide(width);
 }
 
 Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width, int outerUlps, int innerUlps) {
-    const long double od = OD, wt = WT, length = Long, width = Width;
+    const long double od = Wide(OD), wt = Wide(WT), length = Wide(Long), width = Wide(Width);
 #define PROOF_TRY(var, expr)                                       \
     const auto var = (expr);                                       \
     if (var.fault != Fault::None) return {var.fault, 0.0f};
@@ -256,9 +261,9 @@ Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width, in
 }
 
 Outcome<float> ModelCorrosionRate(float earlier, float later, float area, float period) {
-    const long double lost = Sub(earlier, later);
-    long double exposure = Div(area, 1000000);
-    exposure = Mul(exposure, period);
+    const long double lost = Sub(Wide(earlier), Wide(later));
+    long double exposure = Div(Wide(area), 1000000);
+    exposure = Mul(exposure, Wide(period));
     const auto rate = Divide(lost, exposure);
     if (rate.fault != Fault::None) return {rate.fault, 0.0f};
     return Narrow(rate.value);
@@ -284,9 +289,9 @@ Outcome<std::string> ModelRateField(const std::array<std::string, 9>& texts, cha
     if (rate1.fault != Fault::None) return {rate1.fault, {}};
     const auto rate2 = ModelCorrosionRate(v[5], v[6], area.value, v[8]);
     if (rate2.fault != Fault::None) return {rate2.fault, {}};
-    const auto text1 = ModelRateText(rate1.value, separator);
+    const auto text1 = ModelRateText(Wide(rate1.value), separator);
     if (text1.fault != Fault::None) return text1;
-    const auto text2 = ModelRateText(rate2.value, separator);
+    const auto text2 = ModelRateText(Wide(rate2.value), separator);
     if (text2.fault != Fault::None) return text2;
     return {Fault::None, text1.value + "/" + text2.value};
 }

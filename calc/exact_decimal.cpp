@@ -1,10 +1,24 @@
-#include "calc/bignum.h"
+#include "calc/exact_decimal.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace calc::detail {
+
+std::string DecimalInteger(std::uint64_t n) {
+    // The digits come least significant first.
+    std::string reversed;
+    do {
+        reversed += static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+void TrimTrailingZeros(std::string& digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
 
 BigUInt::BigUInt(std::uint64_t value) {
     while (value != 0) {
@@ -85,8 +99,9 @@ std::string BigUInt::ToDecimal() const {
     if (IsZero()) return "0";
     // Peel off nine decimal digits at a time, least significant first.
     constexpr std::uint32_t kChunk = 1000000000;
+    constexpr std::size_t kChunkDigits = 9;
     std::vector<std::uint32_t> rest = limbs_;
-    std::string reversed;
+    std::vector<std::uint32_t> chunks;
     while (!rest.empty()) {
         std::uint64_t remainder = 0;
         for (std::size_t i = rest.size(); i-- > 0;) {
@@ -95,13 +110,16 @@ std::string BigUInt::ToDecimal() const {
             remainder = current % kChunk;
         }
         while (!rest.empty() && rest.back() == 0) rest.pop_back();
-        for (int i = 0; i < 9; ++i) {
-            reversed.push_back(static_cast<char>('0' + remainder % 10));
-            remainder /= 10;
-        }
+        chunks.push_back(static_cast<std::uint32_t>(remainder));
     }
-    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-    return {reversed.rbegin(), reversed.rend()};
+    // The most significant chunk as it stands, every other one padded to nine digits.
+    std::string text = DecimalInteger(chunks.back());
+    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+        const std::string digits = DecimalInteger(chunks[i]);
+        text.append(kChunkDigits - digits.size(), '0');
+        text += digits;
+    }
+    return text;
 }
 
 namespace {
@@ -117,9 +135,6 @@ constexpr std::array<Extended, kExactPowers> kPowersOfTen = [] {
     }
     return powers;
 }();
-
-// The largest power of ten below the extended range's top (about 1.19e4932).
-constexpr unsigned kLargestFinitePower = 4932;
 
 } // namespace
 
@@ -163,7 +178,7 @@ DecimalDigits ExactDigits(Extended x) {
     DecimalDigits result;
     result.digits = n.ToDecimal();
     result.exponent = static_cast<int>(result.digits.size()) - decimalShift;
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    TrimTrailingZeros(result.digits);
     return result;
 }
 
