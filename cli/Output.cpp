@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "cli/Console.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,8 +22,10 @@ void Output::Write(std::string_view text) {
 
 void Output::Flush() {
     errno = 0;
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-        throw WriteError(errno != 0 ? errno : EIO);
+    if (!buffer_.empty()) {
+        const bool written = IsConsole(file_) ? WriteConsoleText(file_, buffer_)
+                                              : std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+        if (!written) throw WriteError(errno != 0 ? errno : EIO);
     }
     buffer_.clear();
     if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(errno != 0 ? errno : EIO);
@@ -30,7 +34,7 @@ void Output::Flush() {
 void WriteErrorLine(std::string_view text) {
     std::string line(text);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!IsConsole(stderr) || !WriteConsoleText(stderr, line)) std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }
 
