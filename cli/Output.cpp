@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include "cli/Console.h"
+#include "cli/WriteErrno.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,10 +26,10 @@ void Output::Flush() {
     if (!buffer_.empty()) {
         const bool written = IsConsole(file_) ? WriteConsoleText(file_, buffer_)
                                               : std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
-        if (!written) throw WriteError(errno != 0 ? errno : EIO);
+        if (!written) throw WriteError(FailedWriteErrno());
     }
     buffer_.clear();
-    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(errno != 0 ? errno : EIO);
+    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(FailedWriteErrno());
 }
 
 void WriteErrorLine(std::string_view text) {
