@@ -5,6 +5,8 @@
 #include <fcntl.h>
 
 #ifdef _WIN32
+#include "cli/Utf16_windows.h"
+
 #include <io.h>
 #else
 #include <unistd.h>
@@ -18,7 +20,8 @@ ReadError::ReadError(int errorNumber)
 int OpenInput(const std::string& path) {
     if (path.empty() || path == "-") return 0;
 #ifdef _WIN32
-    return ::_open(path.c_str(), _O_RDONLY | _O_BINARY);
+    // By its wide name: a name in the ANSI code page could not hold every character.
+    return ::_wopen(WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif

@@ -1,5 +1,8 @@
 #include "cli/Output.h"
 
+#include "cli/Console.h"
+#include "cli/WriteErrno.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,17 +23,19 @@ void Output::Write(std::string_view text) {
 
 void Output::Flush() {
     errno = 0;
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-        throw WriteError(errno != 0 ? errno : EIO);
+    if (!buffer_.empty()) {
+        const bool written = IsConsole(file_) ? WriteConsoleText(file_, buffer_)
+                                              : std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+        if (!written) throw WriteError(FailedWriteErrno());
     }
     buffer_.clear();
-    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(errno != 0 ? errno : EIO);
+    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(FailedWriteErrno());
 }
 
 void WriteErrorLine(std::string_view text) {
     std::string line(text);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (!IsConsole(stderr) || !WriteConsoleText(stderr, line)) std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }
 

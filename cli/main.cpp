@@ -5,6 +5,7 @@
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Input.h"
+#include "cli/Main.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/SingleRun.h"
@@ -17,11 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace gbt4334::cli {
 namespace {
@@ -61,13 +57,8 @@ int Run(const Options& options, Output& out) {
 } // namespace
 } // namespace gbt4334::cli
 
-int main(int argc, char** argv) {
+int gbt4334::cli::Main(int argc, char** argv) {
     using namespace gbt4334::cli;
-#ifdef _WIN32
-    // Bytes in, bytes out: CRLF is the CSV's business, not the C library's.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
     // Output does its own buffering and checks every write.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     calc::ResetFloatEnvironment();
@@ -98,3 +89,8 @@ int main(int argc, char** argv) {
         return kExitSoftware;
     }
 }
+
+// Windows has its own entry point, wmain (cli/wmain_windows.cpp).
+#ifndef _WIN32
+int main(int argc, char** argv) { return gbt4334::cli::Main(argc, argv); }
+#endif

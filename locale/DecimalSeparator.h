@@ -12,6 +12,8 @@ namespace gbt4334 {
 char DecimalSeparatorOf(const QLocale& locale);
 
 // DecimalSeparatorOf(QLocale::system()): follows LC_ALL, LC_NUMERIC and LANG.
+// On Windows, the decimal symbol of the user's regional settings, by the same
+// rule.
 char SystemDecimalSeparator();
 
 } // namespace gbt4334

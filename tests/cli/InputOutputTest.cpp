@@ -50,7 +50,12 @@ TEST(InputOutput, FileStandardInputAndMissingFile) {
     Check({"no file: standard input", {"--csv"}, 0, kOutHeader + kOutRow, "", {"LC_ALL=C"}, kHeader + kRow});
     Check({"a missing file", {"--csv", "/nonexistent/rows.csv"}, 66, "",
            "gbt4334-calc: cannot open /nonexistent/rows.csv: No such file or directory\n"});
+#ifdef _WIN32
+    // Windows opens no folder as a file.
+    Check({"a folder", {"--csv", "/"}, 66, "", "gbt4334-calc: cannot open /: Permission denied\n"});
+#else
     Check({"a folder", {"--csv", "/"}, 74, "", "gbt4334-calc: read error: Is a directory\n"});
+#endif
 }
 
 TEST(InputOutput, AFullDiskIsAnErrorNotASilentSuccess) {
@@ -83,6 +88,10 @@ TEST(InputOutput, AReaderThatStopsEarlyEndsTheBatch) {
     options.input = ManyRows(200000);
     options.readAtMost = 100;
 
+#ifdef _WIN32
+    // Windows has no SIGPIPE: the failed write is always reported.
+    const ProcessResult reported = RunTool({"--csv"}, options);
+#else
     // As in "| head": SIGPIPE ends the tool quietly.
     const ProcessResult quiet = RunTool({"--csv"}, options);
     EXPECT_EQ(quiet.signal, SIGPIPE);
@@ -91,6 +100,7 @@ TEST(InputOutput, AReaderThatStopsEarlyEndsTheBatch) {
     // Where SIGPIPE is ignored the failed write is reported.
     options.ignoreSigpipe = true;
     const ProcessResult reported = RunTool({"--csv"}, options);
+#endif
     EXPECT_EQ(reported.exitStatus, 74);
     EXPECT_EQ(reported.err, "gbt4334-calc: write error: Broken pipe\n");
 }

@@ -101,14 +101,26 @@ TEST(SingleRun, DetailsPrintEachValueAsSoonAsItIsKnown) {
 }
 
 TEST(SingleRun, HostileTextsAreFieldTexts) {
+#ifdef _WIN32
+    const std::string kCsvHeader = "od,wt,length,width,weight1,weight2,weight3,period1,period2\n";
+#endif
     const std::string longBad(100000, 'x');
     const std::string longGood = std::string(99998, '0') + "25";
     const ToolCase cases[] = {
         {"a tab is not skipped", With(kAsDelivered, {{0, "\t25"}}), 2, "", NotANumber("\t25")},
         {"Chinese characters", With(kAsDelivered, {{0, "二十五"}}), 2, "", NotANumber("二十五")},
         {"full-width digits", With(kAsDelivered, {{0, "２５"}}), 2, "", NotANumber("２５")},
+#ifdef _WIN32
+        // A Windows command line stops at 32,767 characters: the batch takes such a text.
+        {"a 100,000-character text, quoted whole", {"--csv"}, 1,
+         "rate,status,message\r\n,error,'" + longBad + "' is not a valid floating point value.\r\n", "",
+         {"LC_ALL=C"}, kCsvHeader + longBad + ",2,30,10,10.5,10.45,10.4,2,2\n"},
+        {"a 100,000-character number", {"--csv"}, 0, "rate,status,message\r\n31.46/31.46,ok,\r\n", "", {"LC_ALL=C"},
+         kCsvHeader + longGood + ",2,30,10,10.5,10.45,10.4,2,2\n"},
+#else
         {"a 100,000-character text, quoted whole", With(kAsDelivered, {{0, longBad}}), 2, "", NotANumber(longBad)},
         {"a 100,000-character number", With(kAsDelivered, {{0, longGood}}), 0, "31.46/31.46\n", ""},
+#endif
         {"an empty argument is an empty field", With(kAsDelivered, {{4, ""}}), 1, "", kEmpty},
         {"blanks around a number", With(kAsDelivered, {{0, " 25 "}, {4, " 10.5 "}}), 0, "31.46/31.46\n", ""},
         {"\"-1\" is a number: OD -1 fails the width test", With(kAsDelivered, {{0, "-1"}}), 1, "", kWidth},
