@@ -242,7 +242,7 @@ TEST(Batch, DetailsWithOneSpecimenAndADecimalComma) {
     const ToolCase cases[] = {
         Batch("one specimen", kHeader + Line("A1", kAsDelivered) + "x\n", 1,
               "id,rate,status,message,area,rate1,rate2\r\n" "A1,31.46/31.46,ok,," + area + "," + rate + "," + rate +
-                  "\r\n" ",,bad_row,line 3: 1 field where the header has 10,,,\r\n",
+                  "\r\n" "x,,bad_row,line 3: 1 field where the header has 10,,,\r\n",
               "", {"--details"}),
         Batch("a decimal comma: the values keep their point", Delimited(kHeader, ';') + Line("A1", kAsDeliveredComma, ';'),
               0, "id;rate;status;message;area;rate1;rate2\r\nA1;31,46/31,46;ok;;" + area + ";" + rate + ";" + rate +
