@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "Application.h"
+#include "BoxText.h"
 
 #include "calc/errors.h"
 
@@ -107,6 +108,19 @@ QString CheckLongTextBox() {
     EXPECT_LE(label->width(), screen.width() / 2) << "wider than half the screen";
     EXPECT_TRUE(box->rect().contains(label->geometry().translated(label->parentWidget()->mapTo(box, QPoint()))));
     EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut off at the bottom";
+    // Lines break at blanks, and inside a word only where that word alone
+    // fills the line.
+    if (const auto* wrapped = dynamic_cast<const gbt4334::BoxText*>(label)) {
+        const QStringList lines = wrapped->Lines(label->contentsRect().width());
+        EXPECT_EQ(lines.join(QString()), label->text());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const bool insideAWord = !lines[i].endsWith(QLatin1Char(' ')) && !lines[i + 1].startsWith(QLatin1Char(' '));
+            EXPECT_FALSE(insideAWord && lines[i].contains(QLatin1Char(' ')))
+                << "a word broken although it fits a line: " << lines[i].toStdString();
+        }
+    } else {
+        ADD_FAILURE() << "the box's text is not wrapped by BoxText";
+    }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     EXPECT_EQ(accessible != nullptr ? accessible->text(QAccessible::Name) : QString(), box->text());
     return label->text();
