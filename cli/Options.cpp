@@ -3,6 +3,7 @@
 #include "cli/Columns.h"
 #include "cli/ExitStatus.h"
 #include "cli/FreshWindow.h"
+#include "cli/SingleRun.h"
 
 #include <algorithm>
 #include <array>
@@ -152,13 +153,14 @@ void AddWords(std::vector<std::string>& words, std::string_view phrase) {
 }
 
 // Appends the words after `text`'s last line, wrapped within 80 columns,
-// each further line indented by two blanks; ends with a line end.
-void AppendWrapped(std::string& text, const std::vector<std::string>& words) {
+// each further line indented by `indent` blanks; ends with a line end.
+void AppendWrapped(std::string& text, const std::vector<std::string>& words, std::size_t indent = 2) {
     std::size_t column = text.size() - (text.rfind('\n') + 1);
     for (const std::string& word : words) {
         if (column + 1 + word.size() > 80) {
-            text += "\n  ";
-            column = 2;
+            text += '\n';
+            text.append(indent, ' ');
+            column = indent;
         } else if (column > 0 && text.back() != ' ') {
             text += ' ';
             ++column;
@@ -189,12 +191,17 @@ std::string MakeHelpText() {
             "standard error as the window's box would show it, and the run stops there.\n"
             "\n"
             "Options:\n"
-            "  --details              print key=value lines instead, each as soon as it is\n"
-            "                         known: area, rate1, rate2, text, add_area, add_rate1,\n"
-            "                         add_rate2, add_text, ratio; area and rates as the exact\n"
-            "                         decimal value of the stored float, always with \".\";\n"
-            "                         with --csv, append those values as columns\n"
-            "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
+            "  --details              "; // the descriptions start in column 26
+    // The keys in the order a full run prints them.
+    std::vector<std::string> words;
+    AddWords(words, "print key=value lines instead, each as soon as it is known:");
+    const std::array keys{kDetailColumns[0], kDetailColumns[1], kDetailColumns[2], kTextKey,         kDetailColumns[3],
+                          kDetailColumns[4], kDetailColumns[5], kAddTextKey,       kResultColumns[2]};
+    for (std::string& word : Listed(keys, ";")) words.push_back(std::move(word));
+    AddWords(words, "area and rates as the exact decimal value of the stored float, always with \".\"; with "
+                    "--csv, append those values as columns");
+    AppendWrapped(text, words, 25);
+    text += "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
             "                         separator (LC_ALL, LC_NUMERIC, LANG)\n"
             "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
             "                         (standard input when FILE is absent or \"-\")\n"
@@ -204,7 +211,7 @@ std::string MakeHelpText() {
             "\n"
             "CSV input: UTF-8 (a byte-order mark is skipped), CRLF or LF, RFC 4180 quoting.\n"
             "A header row names the columns, in any order, case and surrounding blanks aside:\n";
-    std::vector<std::string> words{std::string(kIdColumn) + " (optional),"};
+    words = {std::string(kIdColumn) + " (optional),"};
     for (std::string& word : Listed(fields.first(kSpecimenFieldCount), "")) words.push_back(std::move(word));
     text += "  ";
     AppendWrapped(text, words);

@@ -22,9 +22,9 @@ public:
     void SetText(calc::Field field, std::string_view text) override {
         texts_.SetText(field, text);
         switch (field) {
-        case calc::Field::EditRate: Print("text", text); break;
-        case calc::Field::EditAddRate: Print("add_text", text); break;
-        case calc::Field::LabelRateBi: Print("ratio", text); break;
+        case calc::Field::EditRate: Print(kTextKey, text); break;
+        case calc::Field::EditAddRate: Print(kAddTextKey, text); break;
+        case calc::Field::LabelRateBi: Print(kResultColumns[2], text); break;
         default: break;
         }
     }
