@@ -1,6 +1,7 @@
 #include "cli/Columns.h"
 
 #include <algorithm>
+#include <span>
 
 namespace gbt4334::cli {
 namespace {
@@ -47,8 +48,7 @@ std::string Quoted(std::string_view name) {
     return quoted + "\"";
 }
 
-} // namespace
-
+// The names joined by ", ".
 std::string JoinedNames(std::span<const std::string_view> names) {
     std::string joined;
     for (const std::string_view name : names) {
@@ -57,6 +57,8 @@ std::string JoinedNames(std::span<const std::string_view> names) {
     }
     return joined;
 }
+
+} // namespace
 
 std::string HeaderHint() {
     const std::span<const std::string_view> all(kFieldColumns);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,9 +28,6 @@ inline constexpr std::array<std::string_view, 3> kResultColumns{"rate", "add_rat
 inline constexpr std::array<std::string_view, 2> kStatusColumns{"status", "message"};
 inline constexpr std::array<std::string_view, 6> kDetailColumns{"area",     "rate1",     "rate2",
                                                                 "add_area", "add_rate1", "add_rate2"};
-
-// The names joined by ", ", e.g. for the help.
-std::string JoinedNames(std::span<const std::string_view> names);
 
 // The line that follows every header error: which columns a header names.
 std::string HeaderHint();
