@@ -1,8 +1,8 @@
 // The window under hostile input and a changing locale: a text of a million
 // characters pasted into a field and calculated leaves the window responsive
-// (the error box opens within a second of processor time, closes, and the next calculation is
-// right); a change of the locale while the window runs switches the decimal
-// separator for the next calculation.
+// (the error box opens within a second of processor time, closes, and the
+// next calculation is right); a change of the locale while the window runs
+// switches the decimal separator for the next calculation.
 #include "WindowFixture.h"
 
 #include "model.h"
