@@ -1,8 +1,12 @@
 #include "Application.h"
 
+#include "BoxText.h"
+
 #include "calc/messages.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +32,11 @@ public:
         setTextFormat(Qt::PlainText);
     }
 
+    void setVisible(bool visible) override {
+        if (visible) ShowTextWrapped(); // before the box shows its children
+        QMessageBox::setVisible(visible);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // settles the box's size
@@ -38,6 +47,25 @@ protected:
             move(box.topLeft());
         }
     }
+
+private:
+    // Puts a BoxText in the place of the box's own label, wrapped within
+    // half the width of the screen the box opens on. Done as the box is
+    // about to show, after everything that makes QMessageBox lay itself out
+    // anew (its icon, its buttons).
+    void ShowTextWrapped() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* onScreen = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        if (label == nullptr || onScreen == nullptr || layout() == nullptr || layout()->indexOf(label) < 0) return;
+        delete shown_;
+        shown_ = new BoxText(text(), onScreen->availableGeometry().width() / 2, this);
+        shown_->setAlignment(label->alignment());
+        shown_->setContentsMargins(label->contentsMargins());
+        delete layout()->replaceWidget(label, shown_);
+        label->hide();
+    }
+
+    QPointer<BoxText> shown_;
 };
 
 // Runs the box modally; then the window that was active gets the activation

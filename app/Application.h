@@ -21,8 +21,9 @@ void SetTitle(const QString& title);
 QString Title();
 
 // The commands' message box: modal, captioned with the title, no icon, the
-// text unchanged (never read as rich text), one button "OK" on every locale
-// that Enter and Escape both press. Returns when the box has been closed.
+// text unchanged (never read as rich text) and wrapped within half the
+// screen's width, one button "OK" on every locale that Enter and Escape both
+// press. Returns when the box has been closed.
 void ShowMessage(std::string_view text);
 
 // The error box: modal, captioned with the title, the error icon, the

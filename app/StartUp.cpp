@@ -5,6 +5,7 @@
 
 #include "form/Window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QList>
 #include <QString>
@@ -12,12 +13,28 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <string_view>
 
 namespace gbt4334 {
 
 void PrepareApplication() {
     SetTitle(FromUtf8(form::kApplicationTitle));
     PrepareWindowFont();
+}
+
+bool StyleChosenByUser(int argc, const char* const* argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
+    for (int i = 1; i < argc; ++i) {
+        // QApplication takes "-style NAME" and "-style=NAME", with one dash or two.
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) argument.remove_prefix(1);
+        if (argument.starts_with("-style=") || (argument == "-style" && i + 1 < argc)) return true;
+    }
+    return false;
+}
+
+void KeepMeasuredStyle(bool styleChosenByUser) {
+    if (!styleChosenByUser) QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 QIcon ProgramIcon() {

@@ -234,6 +234,10 @@ void TForm1::SetText(calc::Field field, std::string_view text) {
     QWidget* widget = fields_[static_cast<std::size_t>(field)];
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(gbt4334::FromUtf8(text));
+        // Show the start, as a Windows edit control does: setText leaves the
+        // cursor at the end, and a result wider than its disabled field would
+        // show only its tail, with no way to scroll back to the first rate.
+        edit->setCursorPosition(0);
         return;
     }
     // A label sizes itself to its text and grows to the right.

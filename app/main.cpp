@@ -28,7 +28,9 @@ int main(int argc, char* argv[]) {
     // The toolkit's application object. Tool tips are on; Qt gives each
     // top-level window its own taskbar entry, so the window owns the
     // program's button.
+    const bool styleChosen = gbt4334::StyleChosenByUser(argc, argv);
     QApplication application(argc, argv);
+    gbt4334::KeepMeasuredStyle(styleChosen);
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(gbt4334::kAppId));
     const QIcon icon = gbt4334::ProgramIcon();

@@ -1,6 +1,7 @@
 #include "cli/Columns.h"
 
 #include <algorithm>
+#include <span>
 
 namespace gbt4334::cli {
 namespace {
@@ -17,9 +18,54 @@ std::string Normalize(std::string_view name) {
     return normal;
 }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// A column name as the error quotes it: what cannot be seen on a terminal
+// (a CR left by CR CR LF, a second byte-order mark) is written out.
+std::string Quoted(std::string_view name) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (name.substr(i).starts_with(kByteOrderMark)) {
+            quoted += "\\uFEFF";
+            i += kByteOrderMark.size() - 1;
+        } else if (c == '\\') {
+            quoted += "\\\\";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            quoted += "\\x";
+            quoted += kHex[c >> 4];
+            quoted += kHex[c & 0xF];
+        } else {
+            quoted += name[i];
+        }
+    }
+    return quoted + "\"";
+}
+
+// The names joined by ", ".
+std::string JoinedNames(std::span<const std::string_view> names) {
+    std::string joined;
+    for (const std::string_view name : names) {
+        if (!joined.empty()) joined += ", ";
+        joined += name;
+    }
+    return joined;
+}
 
 } // namespace
+
+std::string HeaderHint() {
+    const std::span<const std::string_view> all(kFieldColumns);
+    return "The header names the columns: " + std::string(kIdColumn) + " (optional), " +
+           JoinedNames(all.first(kSpecimenFieldCount)) + ", and all or none of " +
+           std::string(all[kSpecimenFieldCount]) + " ... " + std::string(all.back()) + ".";
+}
 
 std::variant<Columns, HeaderError> ReadHeader(const std::vector<std::string>& names) {
     Columns columns;

@@ -20,6 +20,18 @@ inline constexpr std::array<std::string_view, 2 * kSpecimenFieldCount> kFieldCol
 };
 inline constexpr std::string_view kIdColumn = "id";
 
+// The output columns, in order: the id (when the input has one), the rate
+// field (and with the sensitized columns its rate field and the ratio), the
+// status and the message; with --details then the stored values, three of
+// each specimen, named as the single run's --details names them.
+inline constexpr std::array<std::string_view, 3> kResultColumns{"rate", "add_rate", "ratio"};
+inline constexpr std::array<std::string_view, 2> kStatusColumns{"status", "message"};
+inline constexpr std::array<std::string_view, 6> kDetailColumns{"area",     "rate1",     "rate2",
+                                                                "add_area", "add_rate1", "add_rate2"};
+
+// The line that follows every header error: which columns a header names.
+std::string HeaderHint();
+
 // Where each field text of a row comes from.
 struct Columns {
     std::size_t count = 0;                // the number of columns the header names
@@ -33,7 +45,9 @@ struct HeaderError {
 
 // Reads the header row. Names match in any case and with blanks around them;
 // an unknown, duplicate or missing name is an error, and so is a partial set
-// of the sensitized columns.
+// of the sensitized columns. The error quotes a name with what cannot be seen
+// escaped: \r, \n, \t, \xHH for other control characters and DEL, \uFEFF
+// for a byte-order mark, \\ for a backslash.
 std::variant<Columns, HeaderError> ReadHeader(const std::vector<std::string>& names);
 
 } // namespace gbt4334::cli

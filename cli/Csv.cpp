@@ -1,6 +1,7 @@
 #include "cli/Csv.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <istream>
 #include <stdexcept>
@@ -11,13 +12,21 @@ namespace {
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// Where the reader stands within a record.
-enum class State {
-    FieldStart,    // nothing of the field read yet
-    Unquoted,      // inside a field that did not begin with '"'
-    Quoted,        // inside a quoted field
-    QuoteInQuoted, // a '"' met inside a quoted field: an escaped quote or the closing one
-};
+constexpr std::size_t DecimalDigits(std::size_t n) { return n < 10 ? 1 : 1 + DecimalDigits(n / 10); }
+
+// "the row is longer than 1048576 bytes", the number written from the limit.
+constexpr std::string_view kTooLongHead = "the row is longer than ", kTooLongTail = " bytes";
+constexpr auto kTooLongText = [] {
+    std::array<char, kTooLongHead.size() + DecimalDigits(kMaxRecordBytes) + kTooLongTail.size()> text{};
+    std::size_t at = 0;
+    for (const char c : kTooLongHead) text[at++] = c;
+    for (std::size_t n = kMaxRecordBytes, digit = DecimalDigits(kMaxRecordBytes); digit > 0; n /= 10) {
+        text[at + --digit] = static_cast<char>('0' + n % 10);
+    }
+    at += DecimalDigits(kMaxRecordBytes);
+    for (const char c : kTooLongTail) text[at++] = c;
+    return text;
+}();
 
 } // namespace
 
@@ -27,7 +36,7 @@ std::string_view CsvFaultText(CsvFault fault) {
     case CsvFault::BareQuote: return "a quote inside an unquoted field";
     case CsvFault::TextAfterQuote: return "a character after the closing quote of a field";
     case CsvFault::UnclosedQuote: return "a quoted field is not closed";
-    case CsvFault::TooLong: return "the row is longer than 1048576 bytes";
+    case CsvFault::TooLong: return std::string_view(kTooLongText.data(), kTooLongText.size());
     }
     return "";
 }
@@ -72,6 +81,19 @@ bool CsvReader::Ensure(std::size_t n) {
     return true;
 }
 
+enum class CsvReader::State {
+    FieldStart,    // nothing of the field read yet
+    Unquoted,      // inside a field that did not begin with '"'
+    Quoted,        // inside a quoted field
+    QuoteInQuoted, // a '"' met inside a quoted field: an escaped quote or the closing one
+};
+
+enum class CsvReader::Stop {
+    RecordEnd, // a line end outside quotes, taken
+    InputEnd,
+    TooLong, // the record has just passed the limit
+};
+
 bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
@@ -79,6 +101,12 @@ bool CsvReader::Next(CsvRecord& record) {
             pos_ += 3;
             hadByteOrderMark_ = true;
         }
+    }
+    if (skipping_) {
+        // The rest of a record already reported as too long: read past it,
+        // however long it goes on, keeping nothing.
+        skipping_ = false;
+        if (ReadOn(nullptr, skipState_) == Stop::InputEnd) return false;
     }
     record.fields.clear();
     record.fault = CsvFault::None;
@@ -98,26 +126,36 @@ bool CsvReader::Next(CsvRecord& record) {
 
     record.line = line_;
     record.fields.emplace_back();
-    std::size_t length = 0;
-    bool keep = true; // false once the record is too long: its text is dropped from then on
     State state = State::FieldStart;
+    if (ReadOn(&record, state) == Stop::TooLong) {
+        // Judged now, not at an end that may never come.
+        skipping_ = true;
+        skipState_ = state;
+    }
+    return true;
+}
+
+CsvReader::Stop CsvReader::ReadOn(CsvRecord* record, State& state) {
+    std::size_t length = 0;
+    bool tooLong = false;
 
     const auto fault = [&record](CsvFault f) {
-        if (record.fault == CsvFault::None) record.fault = f;
+        if (record != nullptr && record->fault == CsvFault::None) record->fault = f;
     };
     const auto count = [&](std::size_t n) {
         length += n;
-        if (keep && length > kMaxRecordBytes) {
-            keep = false;
-            record.fault = CsvFault::TooLong;
-            record.fields.clear();
+        if (record != nullptr && length > kMaxRecordBytes) {
+            record->fault = CsvFault::TooLong;
+            record->fields.clear();
+            record = nullptr; // nothing more of it is kept
+            tooLong = true;
         }
     };
     const auto append = [&](std::string_view text) {
-        if (keep) record.fields.back() += text;
+        if (record != nullptr) record->fields.back() += text;
     };
     const auto endField = [&] {
-        if (keep) record.fields.emplace_back();
+        if (record != nullptr) record->fields.emplace_back();
         state = State::FieldStart;
     };
     // After a CR outside quotes: true (and the LF taken) when it ends the line.
@@ -133,9 +171,10 @@ bool CsvReader::Next(CsvRecord& record) {
     const auto endsRecord = [&](char c) { return c == '\n' || (c == '\r' && crlf()); };
 
     for (;;) {
+        if (tooLong) return Stop::TooLong;
         if (!Ensure(1)) {
             if (state == State::Quoted) fault(CsvFault::UnclosedQuote);
-            return true;
+            return Stop::InputEnd;
         }
         // Take a run of plain bytes at once: the bulk of any file.
         if (state == State::Unquoted || state == State::Quoted) {
@@ -175,7 +214,7 @@ bool CsvReader::Next(CsvRecord& record) {
                 endField();
             } else if (endsRecord(c)) {
                 ++line_;
-                return true;
+                return Stop::RecordEnd;
             } else {
                 if (c == '"') fault(CsvFault::BareQuote);
                 append(std::string_view(&c, 1));
@@ -192,7 +231,7 @@ bool CsvReader::Next(CsvRecord& record) {
                 endField();
             } else if (endsRecord(c)) {
                 ++line_;
-                return true;
+                return Stop::RecordEnd;
             } else {
                 // Recover by reading the rest of the field as unquoted text.
                 fault(CsvFault::TextAfterQuote);

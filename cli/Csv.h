@@ -25,7 +25,8 @@
 namespace gbt4334::cli {
 
 // No record may be longer than this: it bounds the memory an unclosed quote
-// can make the reader hold. Longer records are skipped and reported.
+// can make the reader hold. A longer record is reported as soon as it passes
+// the limit, and the rest of it is read past without being kept.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
 // Why a record is not well-formed.
@@ -58,7 +59,9 @@ public:
     // Reads a buffer that the caller keeps alive; for tests and fuzzers.
     CsvReader(std::string_view data, char delimiter);
 
-    // The next record, or false at the end of the input.
+    // The next record, or false at the end of the input. A record too long
+    // is returned (fault TooLong, no fields) the moment it passes the limit;
+    // the next call first reads past the rest of it.
     bool Next(CsvRecord& record);
 
     // Whether the input began with a UTF-8 byte-order mark (known after the
@@ -66,7 +69,12 @@ public:
     bool HadByteOrderMark() const { return hadByteOrderMark_; }
 
 private:
+    enum class State;     // where the reader stands within a record
+    enum class Stop;      // why ReadOn stopped
     bool Ensure(std::size_t n);
+    // Reads on within a record from `state`: into `record`, or with none,
+    // only past it to its end.
+    Stop ReadOn(CsvRecord* record, State& state);
 
     Source source_;
     char delimiter_;
@@ -76,6 +84,8 @@ private:
     bool started_ = false;
     bool hadByteOrderMark_ = false;
     std::size_t line_ = 1;
+    bool skipping_ = false; // the last record passed the limit and has not ended yet
+    State skipState_{};     // where that record stood
 };
 
 // Appends one field to a line of output, quoted when it holds the delimiter,

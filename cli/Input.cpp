@@ -18,7 +18,7 @@ ReadError::ReadError(int errorNumber)
     : std::runtime_error(std::string("read error: ") + std::strerror(errorNumber)) {}
 
 int OpenInput(const std::string& path) {
-    if (path.empty() || path == "-") return 0;
+    if (path == "-") return 0; // an empty name is no file, not standard input
 #ifdef _WIN32
     // By its wide name: a name in the ANSI code page could not hold every character.
     return ::_wopen(WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);

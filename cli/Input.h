@@ -14,7 +14,7 @@ public:
     explicit ReadError(int errorNumber);
 };
 
-// Opens the named file for reading ("-" or empty: standard input). Returns
+// Opens the named file for reading ("-": standard input). Returns
 // the descriptor, or -1 with errno set.
 int OpenInput(const std::string& path);
 

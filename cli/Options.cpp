@@ -1,8 +1,16 @@
 #include "cli/Options.h"
 
+#include "cli/Columns.h"
+#include "cli/ExitStatus.h"
 #include "cli/FreshWindow.h"
+#include "cli/SingleRun.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace gbt4334::cli {
 namespace {
@@ -109,7 +117,6 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
         return options;
     }
     if (csv) {
-        if (options.details) return UsageError{"--details works on a single run, not with --csv"};
         if (positional.size() > 1) return UsageError{"--csv reads one file (or \"-\" for standard input)"};
         options.mode = Options::Mode::Batch;
         if (!positional.empty()) options.file = positional.front();
@@ -124,61 +131,124 @@ std::variant<Options, UsageError> ParseArguments(const std::vector<std::string_v
     return options;
 }
 
+namespace {
+
+// The names as words of a list: each followed by ",", the last by `last`.
+std::vector<std::string> Listed(std::span<const std::string_view> names, std::string_view last) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        words.emplace_back(names[i]);
+        words.back() += i + 1 < names.size() ? std::string_view(",") : last;
+    }
+    return words;
+}
+
+// The words of a phrase, split at blanks, to be added to such a list.
+void AddWords(std::vector<std::string>& words, std::string_view phrase) {
+    while (!phrase.empty()) {
+        const std::size_t blank = std::min(phrase.find(' '), phrase.size());
+        if (blank > 0) words.emplace_back(phrase.substr(0, blank));
+        phrase.remove_prefix(std::min(blank + 1, phrase.size()));
+    }
+}
+
+// Appends the words after `text`'s last line, wrapped within 80 columns,
+// each further line indented by `indent` blanks; ends with a line end.
+void AppendWrapped(std::string& text, const std::vector<std::string>& words, std::size_t indent = 2) {
+    std::size_t column = text.size() - (text.rfind('\n') + 1);
+    for (const std::string& word : words) {
+        if (column + 1 + word.size() > 80) {
+            text += '\n';
+            text.append(indent, ' ');
+            column = indent;
+        } else if (column > 0 && text.back() != ' ') {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+    }
+    text += '\n';
+}
+
+std::string MakeHelpText() {
+    const std::span<const std::string_view> fields(kFieldColumns);
+    std::string text(UsageText());
+    text += "\n"
+            "GB/T4334.4 intergranular-corrosion calculation: the specimen's surface area, its\n"
+            "two corrosion rates and the ratio of the rates, exactly as the window shows them.\n"
+            "\n"
+            "Field texts, as they would be typed into the window:\n"
+            "  F1 outer diameter  F2 wall thickness  F3 length  F4 width\n"
+            "  F5 1st weighing    F6 2nd weighing    F7 3rd weighing\n"
+            "  F8 period 1        F9 period 2\n"
+            "  F10..F18 the same for the sensitized specimen (then the ratio is formed too).\n"
+            "Every argument that is not an option is a field text, \"-1\", \"\" and \" 12.5 \"\n"
+            "included; \"--\" ends the options.\n"
+            "\n"
+            "Output: the as-delivered rates (\"31.46/31.46\"), then with 18 fields the\n"
+            "sensitized rates and the ratio, one per line. A message or an error goes to\n"
+            "standard error as the window's box would show it, and the run stops there.\n"
+            "\n"
+            "Options:\n"
+            "  --details              "; // the descriptions start in column 26
+    // The keys in the order a full run prints them.
+    std::vector<std::string> words;
+    AddWords(words, "print key=value lines instead, each as soon as it is known:");
+    const std::array keys{kDetailColumns[0], kDetailColumns[1], kDetailColumns[2], kTextKey,         kDetailColumns[3],
+                          kDetailColumns[4], kDetailColumns[5], kAddTextKey,       kResultColumns[2]};
+    for (std::string& word : Listed(keys, ";")) words.push_back(std::move(word));
+    AddWords(words, "area and rates as the exact decimal value of the stored float, always with \".\"; with "
+                    "--csv, append those values as columns");
+    AppendWrapped(text, words, 25);
+    text += "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
+            "                         separator (LC_ALL, LC_NUMERIC, LANG)\n"
+            "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
+            "                         (standard input when FILE is absent or \"-\")\n"
+            "  --delimiter=C          the CSV field delimiter (default \",\"); use \";\" with a\n"
+            "                         decimal comma\n"
+            "  --help, --version\n"
+            "\n"
+            "CSV input: UTF-8 (a byte-order mark is skipped), CRLF or LF, RFC 4180 quoting.\n"
+            "A header row names the columns, in any order, case and surrounding blanks aside:\n";
+    words = {std::string(kIdColumn) + " (optional),"};
+    for (std::string& word : Listed(fields.first(kSpecimenFieldCount), "")) words.push_back(std::move(word));
+    text += "  ";
+    AppendWrapped(text, words);
+    text += "  and, for the sensitized specimen, all or none of";
+    AppendWrapped(text, Listed(fields.subspan(kSpecimenFieldCount), "."));
+    text += "CSV output, one row per input row, in order, CRLF line ends:\n"
+            "  " + std::string(kIdColumn) + " (when the input has one), " + std::string(kResultColumns[0]) + ", " +
+            std::string(kResultColumns[1]) + " and " + std::string(kResultColumns[2]) +
+            " (with the sensitized\n  columns), " + std::string(kStatusColumns[0]) +
+            " (ok, message, error or bad_row), " + std::string(kStatusColumns[1]) + ";\n"
+            "  with --details then";
+    words = Listed(std::span(kDetailColumns).first(3), "");
+    AddWords(words, "and, with the sensitized columns,");
+    for (std::string& word : Listed(std::span(kDetailColumns).subspan(3), ";")) words.push_back(std::move(word));
+    AddWords(words, "each empty where the row's calculation stopped before it.");
+    AppendWrapped(text, words);
+    text += "\n"
+            "Exit status:\n";
+    for (const ExitStatusMeaning& status : kExitStatuses) {
+        std::string number = std::to_string(status.status);
+        number.resize(4, ' ');
+        text += "  " + number + std::string(status.meaning) + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string_view UsageText() {
     return "usage: gbt4334-calc [--details] [--decimal-separator=C] [--] F1 ... F9 [F10 ... F18]\n"
-           "       gbt4334-calc --csv [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
+           "       gbt4334-calc --csv [--details] [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
            "       gbt4334-calc --help | --version\n";
 }
 
 std::string_view HelpText() {
-    return "usage: gbt4334-calc [--details] [--decimal-separator=C] [--] F1 ... F9 [F10 ... F18]\n"
-           "       gbt4334-calc --csv [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
-           "       gbt4334-calc --help | --version\n"
-           "\n"
-           "GB/T4334.4 intergranular-corrosion calculation: the specimen's surface area, its\n"
-           "two corrosion rates and the ratio of the rates, exactly as the window shows them.\n"
-           "\n"
-           "Field texts, as they would be typed into the window:\n"
-           "  F1 outer diameter  F2 wall thickness  F3 length  F4 width\n"
-           "  F5 1st weighing    F6 2nd weighing    F7 3rd weighing\n"
-           "  F8 period 1        F9 period 2\n"
-           "  F10..F18 the same for the sensitized specimen (then the ratio is formed too).\n"
-           "Every argument that is not an option is a field text, \"-1\", \"\" and \" 12.5 \"\n"
-           "included; \"--\" ends the options.\n"
-           "\n"
-           "Output: the as-delivered rates (\"31.46/31.46\"), then with 18 fields the\n"
-           "sensitized rates and the ratio, one per line. A message or an error goes to\n"
-           "standard error as the window's box would show it, and the run stops there.\n"
-           "\n"
-           "Options:\n"
-           "  --details              print key=value lines instead, each as soon as it is\n"
-           "                         known: area, rate1, rate2, text, add_area, add_rate1,\n"
-           "                         add_rate2, add_text, ratio; area and rates as the exact\n"
-           "                         decimal value of the stored float, always with \".\"\n"
-           "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
-           "                         separator (LC_ALL, LC_NUMERIC, LANG)\n"
-           "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
-           "                         (standard input when FILE is absent or \"-\")\n"
-           "  --delimiter=C          the CSV field delimiter (default \",\"); use \";\" with a\n"
-           "                         decimal comma\n"
-           "  --help, --version\n"
-           "\n"
-           "CSV input: UTF-8 (a byte-order mark is skipped), CRLF or LF, RFC 4180 quoting.\n"
-           "A header row names the columns, in any order, case and surrounding blanks aside:\n"
-           "  id (optional), od, wt, length, width, weight1, weight2, weight3, period1, period2\n"
-           "  and, for the sensitized specimen, all or none of add_od, add_wt, add_length,\n"
-           "  add_width, add_weight1, add_weight2, add_weight3, add_period1, add_period2.\n"
-           "CSV output, one row per input row, in order, CRLF line ends:\n"
-           "  id (when the input has one), rate, add_rate and ratio (with the sensitized\n"
-           "  columns), status (ok, message, error or bad_row), message.\n"
-           "\n"
-           "Exit status:\n"
-           "  0   success (batch: every row succeeded)\n"
-           "  1   a message about the input (batch: some row did not succeed)\n"
-           "  2   a conversion or arithmetic error\n"
-           "  64  a usage error, or a malformed CSV header\n"
-           "  66  the CSV file cannot be opened\n"
-           "  74  reading the input or writing the output failed\n";
+    static const std::string text = MakeHelpText();
+    return text;
 }
 
 } // namespace gbt4334::cli

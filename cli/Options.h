@@ -12,11 +12,11 @@ namespace gbt4334::cli {
 struct Options {
     enum class Mode { Single, Batch, Help, Version };
     Mode mode = Mode::Single;
-    bool details = false;
+    bool details = false;                 // the stored values too (a batch: as more columns)
     std::optional<char> decimalSeparator; // none: the user's locale decides
     char delimiter = ',';
     std::vector<std::string_view> fields; // single run: the 9 or 18 field texts
-    std::string_view file;                // batch: the CSV file; empty or "-" for standard input
+    std::string_view file = "-";          // batch: the CSV file, "-" for standard input
 };
 
 struct UsageError {

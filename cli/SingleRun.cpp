@@ -1,6 +1,7 @@
 #include "cli/SingleRun.h"
 
 #include "calc/writer.h"
+#include "cli/Columns.h"
 #include "cli/ExitStatus.h"
 #include "cli/FreshWindow.h"
 
@@ -21,24 +22,26 @@ public:
     void SetText(calc::Field field, std::string_view text) override {
         texts_.SetText(field, text);
         switch (field) {
-        case calc::Field::EditRate: Print("text", text); break;
-        case calc::Field::EditAddRate: Print("add_text", text); break;
-        case calc::Field::LabelRateBi: Print("ratio", text); break;
+        case calc::Field::EditRate: Print(kTextKey, text); break;
+        case calc::Field::EditAddRate: Print(kAddTextKey, text); break;
+        case calc::Field::LabelRateBi: Print(kResultColumns[2], text); break;
         default: break;
         }
     }
 
     void AreaComputed(const calc::Panel& panel, float area) override {
-        if (details_) Print(Key(panel, "area"), calc::ExactDecimal(area));
+        if (details_) Print(Key(panel, 0), calc::ExactDecimal(area));
     }
 
     void RateComputed(const calc::Panel& panel, int period, float rate) override {
-        if (details_) Print(Key(panel, period == 1 ? "rate1" : "rate2"), calc::ExactDecimal(rate));
+        if (details_) Print(Key(panel, period == 1 ? 1 : 2), calc::ExactDecimal(rate));
     }
 
 private:
-    static std::string Key(const calc::Panel& panel, std::string_view name) {
-        return (panel.od == calc::kSensitized.od ? "add_" : "") + std::string(name);
+    // The name of a stored value, as the batch names its column: the area,
+    // rate 1 and rate 2 of each specimen.
+    static std::string_view Key(const calc::Panel& panel, std::size_t value) {
+        return kDetailColumns[(panel.od == calc::kSensitized.od ? 3 : 0) + value];
     }
 
     // One line, flushed at once, so that it is out before any error line on

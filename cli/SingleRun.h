@@ -9,6 +9,11 @@
 
 namespace gbt4334::cli {
 
+// The keys of --details for the texts shown; the stored values are named as
+// the batch names their columns (kDetailColumns), and so is the ratio.
+inline constexpr std::string_view kTextKey = "text";
+inline constexpr std::string_view kAddTextKey = "add_text";
+
 // Prints each result line as soon as it is known and returns the exit status.
 int RunSingle(std::span<const std::string_view> fields, char decimalSeparator, bool details, Output& out);
 

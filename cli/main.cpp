@@ -28,11 +28,11 @@ int RunBatchFrom(const Options& options, char decimalSeparator, Output& out) {
     const std::string path(options.file);
     const int descriptor = OpenInput(path);
     if (descriptor < 0) {
-        Diagnose("cannot open " + path + ": " + std::strerror(errno));
+        Diagnose("cannot open " + (path.empty() ? std::string("\"\"") : path) + ": " + std::strerror(errno));
         return kExitNoInput;
     }
     CsvReader reader(InputSource(descriptor, out), options.delimiter);
-    return RunBatch(reader, out, decimalSeparator, options.delimiter);
+    return RunBatch(reader, out, {decimalSeparator, options.delimiter, options.details});
 }
 
 int Run(const Options& options, Output& out) {

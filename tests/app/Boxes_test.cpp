@@ -3,10 +3,13 @@
 #include "WindowFixture.h"
 
 #include "Application.h"
+#include "BoxText.h"
 
 #include "calc/errors.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <cfenv>
@@ -78,6 +81,74 @@ TEST_F(BoxesTest, EveryEscapingErrorReachesTheErrorBox) {
     // The event loop goes on: the window still answers.
     Click(form->ImageMore);
     EXPECT_TRUE(form->MoreVisible);
+}
+
+// The visible label that shows the box's text: there must be exactly one.
+QLabel* ShownText(QMessageBox* box) {
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        EXPECT_EQ(shown, nullptr) << "two labels show text";
+        shown = label;
+    }
+    return shown;
+}
+
+// While the box is open: it stays on the screen, its text wraps within half
+// the screen's width and shows whole, and what Qt and a screen reader report
+// is the text itself, with nothing inserted.
+QString CheckLongTextBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return QStringLiteral("no box");
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry())) << "the box leaves the screen";
+    QLabel* label = ShownText(box);
+    if (label == nullptr) return QStringLiteral("no text shown");
+    EXPECT_EQ(label->text(), box->text());
+    EXPECT_LE(label->width(), screen.width() / 2) << "wider than half the screen";
+    EXPECT_TRUE(box->rect().contains(label->geometry().translated(label->parentWidget()->mapTo(box, QPoint()))));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut off at the bottom";
+    // Lines break at blanks, and inside a word only where that word alone
+    // fills the line.
+    if (const auto* wrapped = dynamic_cast<const gbt4334::BoxText*>(label)) {
+        const QStringList lines = wrapped->Lines(label->contentsRect().width());
+        EXPECT_EQ(lines.join(QString()), label->text());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const bool insideAWord = !lines[i].endsWith(QLatin1Char(' ')) && !lines[i + 1].startsWith(QLatin1Char(' '));
+            EXPECT_FALSE(insideAWord && lines[i].contains(QLatin1Char(' ')))
+                << "a word broken although it fits a line: " << lines[i].toStdString();
+        }
+    } else {
+        ADD_FAILURE() << "the box's text is not wrapped by BoxText";
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    EXPECT_EQ(accessible != nullptr ? accessible->text(QAccessible::Name) : QString(), box->text());
+    return label->text();
+}
+
+TEST_F(BoxesTest, LongTextsWrapInsideTheScreen) {
+    const std::string letters(800, 'a');
+    const std::string giant(3000, 'b');
+    const std::string words = [] {
+        std::string text;
+        for (int i = 0; i < 120; ++i) text += "word" + std::to_string(i) + " ";
+        return text + "end";
+    }();
+    // An error quoting a long unbroken text, and one shortened in the middle.
+    for (const std::string& quoted : {letters, giant}) {
+        SCOPED_TRACE(quoted.size());
+        BoxAnswerer answerer(Qt::Key_Return, CheckLongTextBox);
+        gbt4334::Guarded([&] { throw calc::EConvertError(quoted); });
+        ASSERT_EQ(answerer.Seen().size(), 1u);
+        EXPECT_EQ(answerer.Seen()[0].whileOpen, answerer.Seen()[0].text);
+    }
+    for (const std::string& text : {letters, words}) {
+        SCOPED_TRACE(text.substr(0, 10));
+        BoxAnswerer answerer(Qt::Key_Return, CheckLongTextBox);
+        form->ShowMessage(text);
+        ASSERT_EQ(answerer.Seen().size(), 1u);
+        EXPECT_EQ(answerer.Seen()[0].whileOpen, QString::fromStdString(text));
+    }
 }
 
 TEST_F(BoxesTest, ArithmeticFaultResetsTheFloatingPointEnvironment) {

@@ -18,6 +18,10 @@
 
 namespace {
 
+// How long to wait for the X server at most: far more than it needs even on
+// a loaded machine; every wait ends as soon as its condition holds.
+constexpr int kGenerous = 60000;
+
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 class X11 : public WindowTest {
@@ -25,7 +29,7 @@ protected:
     void SetUp() override {
         if (!OnX11()) GTEST_SKIP() << "needs the xcb platform; run by the test app.x11";
         WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kGenerous));
     }
 
     // What the X server shows of the window, read back from the screen.
@@ -61,12 +65,14 @@ TEST_F(X11, OpensCentredOnTheDesktopAndKeepsItsCorner) {
     EXPECT_EQ(gbt4334::DesktopRect(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(387, 243));
     EXPECT_EQ(form->windowHandle()->geometry(), QRect(387, 243, 244, 250));
+    // The server answers the resize in its own time: wait for it, not for a while.
+    const auto settlesAt = [&](const QRect& geometry) {
+        return QTest::qWaitFor([&] { return form->windowHandle()->geometry() == geometry; }, kGenerous);
+    };
     Click(form->ImageMore);
-    QTest::qWait(100);
-    EXPECT_EQ(form->windowHandle()->geometry(), QRect(387, 243, 477, 297));
+    EXPECT_TRUE(settlesAt(QRect(387, 243, 477, 297))) << form->windowHandle()->geometry().width();
     Click(form->ImageMore);
-    QTest::qWait(100);
-    EXPECT_EQ(form->windowHandle()->geometry(), QRect(387, 243, 244, 250));
+    EXPECT_TRUE(settlesAt(QRect(387, 243, 244, 250))) << form->windowHandle()->geometry().width();
 }
 
 TEST_F(X11, ScreenshotsOfBothViews) {
@@ -82,7 +88,7 @@ TEST_F(X11, ScreenshotsOfBothViews) {
 
     // The tool tip over the picture, with the window around it.
     QTest::mouseMove(form->ImageMore, form->ImageMore->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kGenerous));
     Screenshot("tooltip", form->frameGeometry().adjusted(0, 0, 120, 60));
 }
 
@@ -91,7 +97,7 @@ TEST_F(X11, FocusComesBackAfterABox) {
     BoxAnswerer answerer(Qt::Key_Escape);
     Press(Qt::Key_Return); // every field empty: the message box
     ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == QLatin1String("BtnOK"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == QLatin1String("BtnOK"); }, kGenerous));
 }
 
 // Under Qt's high-DPI scaling the window and its controls grow together.

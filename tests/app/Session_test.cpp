@@ -5,6 +5,7 @@
 #include "calc/messages.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -224,6 +225,56 @@ TEST_F(SessionTest, ClosingAsksNothing) {
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(answerer.Seen().size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The first columns of a field as it is drawn.
+QImage LeftPart(QLineEdit* edit, int width) {
+    return edit->grab().toImage().copy(0, 0, width, edit->height());
+}
+
+// A result wider than its field shows its start, as a Windows edit control
+// does: the field is disabled, so nobody could scroll back to the first rate.
+TEST_F(SessionTest, ALongResultShowsItsStart) {
+    BoxAnswerer answerer;
+    Click(form->ImageMore);
+    const Inputs tinyPeriods = {"25", "2", "30", "10", "10.45", "10.4", "10.5", "1e-12", "1e-12"};
+    struct Panel {
+        const char* name;
+        std::array<QLineEdit*, 9> fields;
+        QWidget* button;
+        QLineEdit* result;
+    };
+    const Panel panels[] = {
+        {"as-delivered", AsDeliveredFields(), form->BtnOK, form->EditRate},
+        {"sensitized", SensitizedFields(), form->BtnAddOK, form->EditAddRate},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        // Twice: every write shows the start, not only the first.
+        for (int round = 0; round < 2; ++round) {
+            Fill(panel.fields, kAsDelivered);
+            Click(panel.button);
+            Fill(panel.fields, tinyPeriods);
+            Click(panel.button);
+            const QString result = panel.result->text();
+            ASSERT_EQ(result, QStringLiteral("62915608576000/62915608576000"));
+            ASSERT_GT(panel.result->fontMetrics().horizontalAdvance(result), panel.result->width());
+
+            // What the field shows on the left is what a field holding only
+            // the start of the text (which fits) shows there.
+            const int width = panel.result->width() * 2 / 3;
+            const QImage shown = LeftPart(panel.result, width);
+            const QString start = result.left(16);
+            ASSERT_LT(panel.result->fontMetrics().horizontalAdvance(start), panel.result->width() - 10);
+            panel.result->setText(start);
+            EXPECT_EQ(shown, LeftPart(panel.result, width)) << "the field shows the end of its text";
+        }
+    }
+    EXPECT_TRUE(answerer.Seen().empty());
 }
 
 } // namespace

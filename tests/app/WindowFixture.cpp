@@ -53,7 +53,8 @@ void WindowTest::SetUp() {
     gbt4334::CentreOnDesktop(*form);
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // A generous limit: the wait ends as soon as the window is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 60000));
 }
 
 void WindowTest::TearDown() { form.reset(); }

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     calc::ResetFloatEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(QuietHandler);
+    const bool styleChosen = gbt4334::StyleChosenByUser(argc, argv);
     QApplication application(argc, argv);
+    gbt4334::KeepMeasuredStyle(styleChosen);
     gbt4334::PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

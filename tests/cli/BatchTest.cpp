@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 namespace gbt4334::test {
 namespace {
@@ -177,6 +179,79 @@ TEST(Batch, DelimiterAndDecimalSeparator) {
     for (const ToolCase& c : cases) Check(c);
 }
 
+// The lines of a CSV output, without their CRLF.
+std::vector<std::string> OutputLines(const std::string& out) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find("\r\n", at);
+        lines.push_back(out.substr(at, end - at));
+        at = end == std::string::npos ? out.size() : end + 2;
+    }
+    return lines;
+}
+
+// --details appends the area and the stored rates after the usual columns,
+// exactly as the single run's --details prints them for the same fields, and
+// empty where the row never got that far.
+TEST(Batch, DetailsAppendWhatTheSingleRunPrints) {
+    const std::vector<std::vector<std::string>> rows = {
+        Join({kAsDelivered, kSensitized}),
+        Join({With(kAsDelivered, {{8, "0"}}), kSensitized}),     // fails after rate1
+        Join({With(kAsDelivered, {{7, "0"}}), kSensitized}),     // after the area
+        Join({With(kAsDelivered, {{3, "30"}}), kSensitized}),    // a message: nothing computed
+        Join({With(kAsDelivered, {{7, "1E-20"}}), kSensitized}), // both rates, no text
+        Join({kAsDelivered, With(kSensitized, {{8, "0"}})}),     // after add_rate1
+        Join({kAsDelivered, With(kSensitized, {{6, "x"}})}),     // after add_area
+        Join({kNoLoss, kSensitized}),                            // the ratio fails after all six
+    };
+    std::string input = kHeader18;
+    for (std::size_t i = 0; i < rows.size(); ++i) input += Line("r" + std::to_string(i), rows[i]);
+    input += "bad,1\n";
+
+    ProcessOptions options;
+    options.input = input;
+    const ProcessResult plain = RunTool({"--csv"}, options);
+    const ProcessResult details = RunTool({"--csv", "--details"}, options);
+    EXPECT_EQ(details.exitStatus, plain.exitStatus);
+    EXPECT_EQ(details.err, plain.err);
+    const std::vector<std::string> plainLines = OutputLines(plain.out);
+    const std::vector<std::string> lines = OutputLines(details.out);
+    ASSERT_EQ(lines.size(), rows.size() + 2);
+    ASSERT_EQ(plainLines.size(), lines.size());
+    EXPECT_EQ(lines[0], "id,rate,add_rate,ratio,status,message,area,rate1,rate2,add_area,add_rate1,add_rate2");
+
+    const std::vector<std::string> keys{"area", "rate1", "rate2", "add_area", "add_rate1", "add_rate2"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const ProcessResult single = RunTool(Join({{"--details"}, rows[i]}));
+        std::map<std::string, std::string> printed;
+        std::istringstream singleLines(single.out);
+        for (std::string line; std::getline(singleLines, line);) {
+            const std::size_t equals = line.find('=');
+            printed[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        std::string expected = plainLines[i + 1];
+        for (const std::string& key : keys) expected += "," + printed[key];
+        EXPECT_EQ(lines[i + 1], expected);
+    }
+    EXPECT_EQ(lines.back(), plainLines.back() + ",,,,,,");
+}
+
+TEST(Batch, DetailsWithOneSpecimenAndADecimalComma) {
+    const std::string area = "794.7183837890625", rate = "31.4578037261962890625";
+    const ToolCase cases[] = {
+        Batch("one specimen", kHeader + Line("A1", kAsDelivered) + "x\n", 1,
+              "id,rate,status,message,area,rate1,rate2\r\n" "A1,31.46/31.46,ok,," + area + "," + rate + "," + rate +
+                  "\r\n" "x,,bad_row,line 3: 1 field where the header has 10,,,\r\n",
+              "", {"--details"}),
+        Batch("a decimal comma: the values keep their point", Delimited(kHeader, ';') + Line("A1", kAsDeliveredComma, ';'),
+              0, "id;rate;status;message;area;rate1;rate2\r\nA1;31,46/31,46;ok;;" + area + ";" + rate + ";" + rate +
+                     "\r\n",
+              "", {"--details", "--delimiter=;"}, {"LC_ALL=de_DE.UTF-8"}),
+    };
+    for (const ToolCase& c : cases) Check(c);
+}
+
 TEST(Batch, MalformedHeaderStopsTheBatch) {
     const auto fault = [](const std::string& message) { return "gbt4334-calc: " + message + "\n" + kHeaderHint; };
     const std::string good = Line("A1", kAsDelivered);
@@ -198,6 +273,20 @@ TEST(Batch, MalformedHeaderStopsTheBatch) {
         Batch("blank lines only", "\n\r\n\n", 64, "", fault("line 1: no header row")),
         Batch("a header after blank lines, with a bad quote", "\n\n\"id,od\n", 64, "",
               fault("line 3: a quoted field is not closed")),
+        // What cannot be seen is shown escaped, so that the message says what is wrong.
+        Batch("a CR before the line end (CR CR LF)", "id," + kColumns + "\r\r\n" + good, 64, "",
+              fault("line 1: unknown column \"period2\\r\" in the header")),
+        Batch("a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBFid," + kColumns + "\n" + good, 64, "",
+              fault("line 1: unknown column \"\\uFEFFid\" in the header")),
+        Batch("a tab, a line break, control characters, DEL and a backslash",
+              "id," + kColumns + ",\"a\tb\nc\x01\x1f\x7f\\d\"\n", 64, "",
+              fault("line 1: unknown column \"a\\tb\\nc\\x01\\x1F\\x7F\\\\d\" in the header")),
+        Batch("Chinese stays as it is", "id," + kColumns + ",备注\n", 64, "",
+              fault("line 1: unknown column \"备注\" in the header")),
+        Batch("a control character after a name", "id," + kColumns + ",OD\x02\n", 64, "",
+              fault("line 1: unknown column \"OD\\x02\" in the header")),
+        Batch("a header longer than 1 MiB", "id," + std::string(std::size_t{1} << 20, 'x') + "\n" + good, 64, "",
+              fault("line 1: the row is longer than 1048576 bytes")),
         Batch("the header in the wrong delimiter", Delimited(kHeader, ';') + Line("A1", kAsDelivered, ';'), 64, "",
               fault("line 1: unknown column \"id;od;wt;length;width;weight1;weight2;weight3;period1;period2\" in the header")),
     };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <sstream>
 
 namespace gbt4334::cli {
@@ -128,6 +130,82 @@ TEST(CsvReader, TooLongRecordIsDroppedAndReadingGoesOn) {
     EXPECT_EQ(record.fields, std::vector<std::string>{"z"});
     EXPECT_EQ(record.line, 5u);
     EXPECT_FALSE(reader.Next(record));
+}
+
+// A record that never ends is judged as soon as it passes the limit, not at
+// an end that never comes; the reader then reads past the rest of it,
+// through quoted line breaks, without keeping it.
+TEST(CsvReader, AnEndlessRecordIsJudgedAtTheLimit) {
+    struct EndlessCase {
+        std::string why;
+        std::string start;  // what comes before the endless run
+        std::string repeat; // the run, repeated without end
+        std::size_t line;   // the line the too-long record starts on
+    };
+    const EndlessCase cases[] = {
+        {"an endless unquoted line", "a,b\n", "x", 2},
+        {"NUL bytes, as from /dev/zero", "", std::string(1, '\0'), 1},
+        {"an endless quoted field with line breaks", "a\n\"", "xy\n", 2},
+        {"endless line ends inside quotes", "\"", "\r\n", 1},
+    };
+    for (const EndlessCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        constexpr std::size_t kGiveUp = 8 * kMaxRecordBytes; // far past any sensible look-ahead
+        std::size_t served = 0;
+        CsvReader reader(
+            [&](char* buffer, std::size_t size) -> std::size_t {
+                if (served >= kGiveUp) throw std::runtime_error("read on without judging the record");
+                for (std::size_t i = 0; i < size; ++i, ++served) {
+                    buffer[i] = served < c.start.size()
+                                    ? c.start[served]
+                                    : c.repeat[(served - c.start.size()) % c.repeat.size()];
+                }
+                return size;
+            },
+            ',');
+        CsvRecord record;
+        if (c.line > 1) {
+            ASSERT_TRUE(reader.Next(record));
+        }
+        ASSERT_TRUE(reader.Next(record));
+        EXPECT_EQ(record.fault, CsvFault::TooLong);
+        EXPECT_EQ(record.line, c.line);
+        EXPECT_TRUE(record.fields.empty());
+        EXPECT_LT(served, 2 * kMaxRecordBytes) << "judged only after reading " << served << " bytes";
+        // The rest of the record is read past and never ends: the reader
+        // keeps reading (and here meets the source's limit).
+        EXPECT_THROW(reader.Next(record), std::runtime_error);
+    }
+}
+
+// Judged early or late, a too-long record that does end gives the same
+// records, lines and faults, however the input arrives.
+TEST(CsvReader, ReadingGoesOnAfterAJudgedRecordAtItsEnd) {
+    const std::string big(kMaxRecordBytes + 10, 'x');
+    const std::string input = "a\n" + big + "\"q\n\n\"" + big + "\"\"\n\"\r\n" + "b,\"c\nd\"\n";
+    for (const std::size_t piece : {std::size_t{1} << 20, std::size_t{4093}, std::size_t{1}}) {
+        SCOPED_TRACE(piece);
+        std::size_t at = 0;
+        CsvReader reader(
+            [&](char* buffer, std::size_t size) -> std::size_t {
+                const std::size_t n = std::min({size, piece, input.size() - at});
+                std::memcpy(buffer, input.data() + at, n);
+                at += n;
+                return n;
+            },
+            ',');
+        const std::vector<CsvRecord> records = ReadAll(reader);
+        ASSERT_EQ(records.size(), 4u);
+        EXPECT_EQ(records[0].fields, std::vector<std::string>{"a"});
+        EXPECT_EQ(records[1].fault, CsvFault::TooLong); // unquoted, with a bare quote
+        EXPECT_EQ(records[1].line, 2u);
+        EXPECT_EQ(records[2].fault, CsvFault::TooLong); // quoted, over two lines
+        EXPECT_EQ(records[2].line, 4u);
+        EXPECT_TRUE(records[2].fields.empty());
+        EXPECT_EQ(records[3].fields, (std::vector<std::string>{"b", "c\nd"}));
+        EXPECT_EQ(records[3].line, 6u);
+        EXPECT_EQ(records[3].fault, CsvFault::None);
+    }
 }
 
 TEST(CsvReader, AReadErrorReachesTheCaller) {

@@ -50,6 +50,9 @@ TEST(InputOutput, FileStandardInputAndMissingFile) {
     Check({"no file: standard input", {"--csv"}, 0, kOutHeader + kOutRow, "", {"LC_ALL=C"}, kHeader + kRow});
     Check({"a missing file", {"--csv", "/nonexistent/rows.csv"}, 66, "",
            "gbt4334-calc: cannot open /nonexistent/rows.csv: No such file or directory\n"});
+    // Only "-" or no name at all is standard input; an empty name names no file.
+    Check({"an empty file name", {"--csv", ""}, 66, "", "gbt4334-calc: cannot open \"\": No such file or directory\n",
+           {"LC_ALL=C"}, kHeader + kRow});
 #ifdef _WIN32
     // Windows opens no folder as a file.
     Check({"a folder", {"--csv", "/"}, 66, "", "gbt4334-calc: cannot open /: Permission denied\n"});
@@ -116,6 +119,50 @@ TEST(InputOutput, EachResultLeavesAsSoonAsItsRowHasComeIn) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out, kOutHeader + kOutRow + "B,0/0,ok,\r\n");
     EXPECT_EQ(result.err, "");
+}
+
+} // namespace
+} // namespace gbt4334::test
+
+namespace gbt4334::test {
+namespace {
+
+const std::string kTooLong = "the row is longer than 1048576 bytes";
+
+// /dev/zero is one header line without end: it is judged at the limit.
+TEST(InputOutput, AnEndlessHeaderEndsTheBatch) {
+    Child child({"--csv", "/dev/zero"}, {"LC_ALL=C"});
+    const ProcessResult result = child.Finish(60000);
+    ASSERT_FALSE(result.killed) << "the tool read /dev/zero for a minute without judging its header";
+    EXPECT_EQ(result.exitStatus, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("gbt4334-calc: line 1: " + kTooLong + "\n")) << result.err;
+}
+
+// A row that never ends gets its bad_row line while it is still coming in,
+// and the tool reads on past it without growing.
+TEST(InputOutput, AnEndlessRowIsReportedAtOnce) {
+    Child child({"--csv"}, {"LC_ALL=C"});
+    child.Write(kHeader + kRow + "B,");
+    const std::string chunk(std::size_t{1} << 16, '7');
+    const std::string expected = kOutHeader + kOutRow + ",,bad_row,line 3: " + kTooLong + "\r\n";
+    std::size_t written = 0;
+    constexpr std::size_t kGiveUp = std::size_t{64} << 20; // 64 times the limit
+    while (child.ReadLines(3, 0).size() < expected.size() && written < kGiveUp) {
+        child.Write(chunk);
+        written += chunk.size();
+    }
+    EXPECT_EQ(child.ReadLines(3, 0), expected) << "after " << written << " bytes of the endless row";
+    // Reading on past the rest of the row keeps the memory flat.
+    for (int i = 0; i < 256; ++i) child.Write(chunk); // 16 MiB more
+    const long peak = child.PeakResidentKiB();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 32 * 1024) << "peak resident memory " << peak << " KiB";
+    child.Write("\n" + kRow);
+    const ProcessResult result = child.Finish(60000);
+    EXPECT_FALSE(result.killed);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, expected + kOutRow);
 }
 
 } // namespace

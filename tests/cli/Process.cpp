@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <fstream>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -79,16 +81,25 @@ void Reap(int pid, ProcessResult& result) {
 }
 
 // Feeds `input` and drains `out` and `err` together, so that no pipe fills up.
-void Pump(int& in, const std::string& input, int& out, std::string* outText, std::optional<std::size_t> readAtMost,
-          int& err, std::string& errText) {
+// Returns false when the limit (if any) passed before the child closed them.
+bool Pump(int& in, const std::string& input, int& out, std::string* outText, std::optional<std::size_t> readAtMost,
+          int& err, std::string& errText, int limitMilliseconds = -1) {
     std::size_t written = 0;
     if (input.empty()) CloseFd(in);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
     while (in >= 0 || out >= 0 || err >= 0) {
+        int wait = -1;
+        if (limitMilliseconds >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            wait = static_cast<int>(left.count());
+        }
         std::vector<pollfd> fds;
         if (in >= 0) fds.push_back({in, POLLOUT, 0});
         if (out >= 0) fds.push_back({out, POLLIN, 0});
         if (err >= 0) fds.push_back({err, POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        if (::poll(fds.data(), fds.size(), wait) < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");
         }
@@ -119,6 +130,7 @@ void Pump(int& in, const std::string& input, int& out, std::string* outText, std
             }
         }
     }
+    return true;
 }
 
 } // namespace
@@ -202,14 +214,26 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
     return outText_;
 }
 
-ProcessResult Child::Finish() {
+ProcessResult Child::Finish(int limitMilliseconds) {
     ProcessResult result;
     result.out = std::move(outText_);
     std::string none;
-    Pump(in_, none, out_, &result.out, std::nullopt, err_, result.err);
+    if (!Pump(in_, none, out_, &result.out, std::nullopt, err_, result.err, limitMilliseconds)) {
+        result.killed = true;
+        ::kill(pid_, SIGKILL);
+    }
     Reap(pid_, result);
     pid_ = -1;
     return result;
+}
+
+long Child::PeakResidentKiB() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return -1;
 }
 
 } // namespace gbt4334::test

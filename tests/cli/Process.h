@@ -12,6 +12,7 @@ struct ProcessResult {
     int signal = 0;      // the signal that ended it, or 0
     std::string out;
     std::string err;
+    bool killed = false; // it had not ended within the time it was given, and was killed
 };
 
 struct ProcessOptions {
@@ -38,8 +39,11 @@ public:
     void Write(const std::string& text);
     // Reads standard output until it holds `lines` line ends, or times out; returns what came.
     std::string ReadLines(std::size_t lines, int timeoutMilliseconds);
-    // Closes standard input and waits for the end.
-    ProcessResult Finish();
+    // Closes standard input and waits for the end; with a limit, kills the
+    // child that has not ended by then (a generous limit: a hang, not a speed).
+    ProcessResult Finish(int limitMilliseconds = -1);
+    // The child's peak resident memory (VmHWM) in KiB, or -1 when unknown.
+    long PeakResidentKiB() const;
 
 private:
     int pid_ = -1;

@@ -201,7 +201,6 @@ TEST(SingleRun, UsageErrors) {
          usage("the decimal separator must be a printable character")},
         {"a delimiter without --csv", Join({{"--delimiter=;"}, kAsDelivered}), 64, "",
          usage("--delimiter works with --csv only")},
-        {"details with --csv", {"--csv", "--details"}, 64, "", usage("--details works on a single run, not with --csv")},
         {"two files", {"--csv", "a.csv", "b.csv"}, 64, "",
          usage("--csv reads one file (or \"-\" for standard input)")},
         {"delimiter a quote", {"--csv", "--delimiter=\""}, 64, "", usage("the delimiter cannot be the quote character")},
@@ -226,7 +225,7 @@ TEST(SingleRun, HelpAndVersion) {
         for (const char* word : {"--details", "--decimal-separator=C", "--csv", "--delimiter=C", "--version", "id",
                                  "od", "wt", "length", "width", "weight1", "weight2", "weight3", "period1", "period2",
                                  "add_od", "add_period2", "rate", "add_rate", "ratio", "status", "bad_row",
-                                 "message", "64", "66", "74"}) {
+                                 "message", "area", "rate1", "add_rate2", "64", "66", "70", "74"}) {
             EXPECT_NE(help.out.find(word), std::string::npos) << word;
         }
     }

@@ -36,7 +36,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 // The short usage text that follows every usage error.
 inline const std::string kUsage =
     "usage: gbt4334-calc [--details] [--decimal-separator=C] [--] F1 ... F9 [F10 ... F18]\n"
-    "       gbt4334-calc --csv [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
+    "       gbt4334-calc --csv [--details] [--delimiter=C] [--decimal-separator=C] [FILE|-]\n"
     "       gbt4334-calc --help | --version\n";
 
 struct ToolCase {

@@ -15,8 +15,10 @@ if [ -z "${GBT4334_ON_XVFB:-}" ]; then
     root=$(mktemp -d)
     trap 'rm -rf "$root"' EXIT
     cmake --install "$build" --prefix "$root/usr" > "$root/install.log"
-    # -a picks a free display number, so that tests running side by side do not meet.
-    GBT4334_ON_XVFB=$root exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
+    # An X server of its own, on a display no other test holds.
+    status=0
+    GBT4334_ON_XVFB=$root "$(dirname "$0")/../with-xvfb.sh" "$0" "$@" || status=$?
+    exit "$status"
 fi
 
 # On the virtual display.
@@ -29,14 +31,17 @@ export PATH=$prefix/bin:$PATH XDG_RUNTIME_DIR=$GBT4334_ON_XVFB
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
+# Wait for the window itself, as long as a loaded machine may need: the program
+# ending or the limit, not a fixed pause, ends the wait.
 window=
-for _ in $(seq 100); do
+limit=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$limit" ]; do
     window=$(xwininfo -root -tree | awk -v c="\"$caption\":" 'index($0, c) {print $1; exit}')
-    [ -n "$window" ] && break
+    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
     kill -0 "$pid" 2>/dev/null || { echo "Exec=${command[*]} ended before showing a window" >&2; cat "$GBT4334_ON_XVFB/window.log" >&2; exit 1; }
     sleep 0.1
 done
-[ -n "$window" ] || { echo "no window captioned \"$caption\" within 10 s" >&2; exit 1; }
+[ -n "$window" ] || { echo "no window captioned \"$caption\" within 120 s" >&2; exit 1; }
 
 fail=0
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || { echo "the window is not shown" >&2; fail=1; }
