@@ -18,26 +18,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"; $wine --stop' EXIT
 $wine --start
 
-rows_file() {
-    awk -v n="$1" 'BEGIN {
-        srand(1)
-        print "id,od,wt,length,width,weight1,weight2,weight3,period1,period2," \
-              "add_od,add_wt,add_length,add_width,add_weight1,add_weight2,add_weight3,add_period1,add_period2"
-        for (i = 0; i < n; i++) {
-            od = 25 + 10 * rand(); w = 10 + rand()
-            printf "S%d,%.3f,2,30,10,%.4f,%.4f,%.4f,24,48,%.3f,2,30,10,%.4f,%.4f,%.4f,24,48\n",
-                   i, od, w, w - 0.05, w - 0.1, od, w, w - 0.2, w - 0.4
-        }
-    }' > "$2"
-}
 seconds() { # runs the rest as a command, prints its wall time in seconds
     local start=$EPOCHREALTIME
     "$@" > /dev/null
     awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f", b - a }'
 }
 
-rows_file 1000 "$work/small.csv"
-rows_file 1000000 "$work/large.csv"
+bench/perf/specimen_rows.sh 1000 > "$work/small.csv"
+bench/perf/specimen_rows.sh 1000000 > "$work/large.csv"
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(wine --version 2>/dev/null)"
 for side in linux windows; do
     if [ $side = linux ]; then run=("$linux"); else run=($wine "$windows"); fi

@@ -9,20 +9,12 @@ tool=${1:?usage: $0 path/to/gbt4334-calc [rows ...]}
 shift
 [ $# -gt 0 ] || set -- 1000 1000000
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time: apt-get install time" >&2; exit 1; }
+rows_of="$(dirname "$0")/../../bench/perf/specimen_rows.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 for rows in "$@"; do
-    awk -v n="$rows" 'BEGIN {
-        srand(1)
-        print "id,od,wt,length,width,weight1,weight2,weight3,period1,period2," \
-              "add_od,add_wt,add_length,add_width,add_weight1,add_weight2,add_weight3,add_period1,add_period2"
-        for (i = 0; i < n; i++) {
-            od = 25 + 10 * rand(); w = 10 + rand()
-            printf "S%d,%.3f,2,30,10,%.4f,%.4f,%.4f,24,48,%.3f,2,30,10,%.4f,%.4f,%.4f,24,48\n",
-                   i, od, w, w - 0.05, w - 0.1, od, w, w - 0.2, w - 0.4
-        }
-    }' > "$work/in.csv"
+    "$rows_of" "$rows" > "$work/in.csv"
     start=$EPOCHREALTIME
     /usr/bin/time -f '%M' -o "$work/time" "$tool" --csv "$work/in.csv" > "$work/out.csv"
     end=$EPOCHREALTIME
