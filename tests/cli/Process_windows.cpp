@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -115,16 +118,28 @@ void Feed(Handle& pipe, const std::string& input) {
 }
 
 // Pumps all three pipes at once, so that none fills up, then waits for the end.
+// With a limit (milliseconds, -1 for none), a child that has not ended by then
+// is killed, and the result says so.
 ProcessResult Complete(HANDLE process, Handle& in, const std::string& input, Handle& out, std::string outText,
-                       std::optional<std::size_t> readAtMost, Handle& err) {
+                       std::optional<std::size_t> readAtMost, Handle& err, int limitMilliseconds = -1) {
     ProcessResult result;
     result.out = std::move(outText);
+    std::atomic<bool> killed = false;
+    std::thread watchdog([&] {
+        if (limitMilliseconds < 0) return;
+        if (WaitForSingleObject(process, static_cast<DWORD>(limitMilliseconds)) == WAIT_TIMEOUT) {
+            killed = true;
+            TerminateProcess(process, 1);
+        }
+    });
     std::thread feeder([&] { Feed(in, input); });
     std::thread errors([&] { Drain(err, result.err, std::nullopt); });
     Drain(out, result.out, readAtMost);
     errors.join();
     feeder.join();
     WaitForSingleObject(process, INFINITE);
+    watchdog.join();
+    result.killed = killed;
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
     result.exitStatus = static_cast<int>(code);
@@ -210,11 +225,13 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
     };
     // An anonymous pipe cannot be waited on: look at it until the lines have
     // come or the time is up.
+    // Whatever has come is read even when no time is given.
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMilliseconds);
-    while (count() < lines && GetTickCount64() < deadline) {
+    while (count() < lines) {
         DWORD available = 0;
         if (!PeekNamedPipe(Restored(out_), nullptr, 0, nullptr, &available, nullptr)) break;
         if (available == 0) {
+            if (GetTickCount64() >= deadline) break;
             Sleep(5);
             continue;
         }
@@ -226,10 +243,17 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
     return outText_;
 }
 
-ProcessResult Child::Finish() {
+ProcessResult Child::Finish(int limitMilliseconds) {
     Handle process(Restored(pid_)), in(Restored(in_)), out(Restored(out_)), err(Restored(err_));
     pid_ = in_ = out_ = err_ = -1;
-    return Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err);
+    return Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err, limitMilliseconds);
+}
+
+long Child::PeakResidentKiB() const {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(Restored(pid_), &counters, sizeof counters)) return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
 
 } // namespace gbt4334::test
