@@ -95,7 +95,10 @@ HFONT CreateWindowFont(bool bold) {
 
 DWORD FrameStyle() {
     static_assert(!form::kFrame.resizable, "the views hold the window's size fixed");
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    // No WS_CLIPCHILDREN: a group box paints only its frame and title, so
+    // the window's background must be painted under it; the group box clips
+    // the controls above it instead (WS_CLIPSIBLINGS).
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
     if (form::kFrame.systemMenu) style |= WS_SYSMENU;
     if (form::kFrame.minimizeButton) style |= WS_MINIMIZEBOX;
     if (form::kFrame.maximizeButton) style |= WS_MAXIMIZEBOX;
