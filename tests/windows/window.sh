@@ -18,6 +18,9 @@ shots=$5
 [ -n "${DISPLAY:-}" ] || { echo "$0: no X server (run under tests/with-xvfb.sh)" >&2; exit 1; }
 mkdir -p "$shots"
 
+# A server left from a run that was killed would still talk to that run's X
+# server: stop it first.
+"$wine" "$prefix" --stop
 "$wine" "$prefix" --start
 trap '"$wine" "$prefix" --stop' EXIT
 

@@ -97,8 +97,10 @@ std::vector<std::wstring> BoxButtons(HWND box) {
     return buttons;
 }
 
-// The client area of the window as a 24-bit BMP file.
+// The client area of the window as a 24-bit BMP file, once the window and
+// every control have painted.
 void SaveScreenshot(HWND window, const std::string& name) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT client{};
     GetClientRect(window, &client);
     const int width = client.right, height = client.bottom;
@@ -227,6 +229,20 @@ protected:
         }
     }
 
+    // Tab goes through the chain the description gives for the view, from
+    // EditOD on, and wraps around; Shift+Tab goes back the same way.
+    void ExpectTabChain(form::View view) {
+        const std::vector<const form::Control*> chain = form::TabChain(view);
+        ASSERT_FALSE(chain.empty());
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const form::Control& next = *chain[(i + 1) % chain.size()];
+            SCOPED_TRACE(std::string(chain[i]->name) + " -> " + std::string(next.name));
+            HWND from = Control(chain[i]->name);
+            EXPECT_EQ(GetNextDlgTabItem(window_, from, FALSE), Control(next.name));
+            EXPECT_EQ(GetNextDlgTabItem(window_, Control(next.name), TRUE), from);
+        }
+    }
+
     // Waits for the box, checks it and presses its one button.
     void AnswerBox(std::string_view message) {
         HWND box = nullptr;
@@ -260,12 +276,15 @@ TEST_F(WindowTest, BothViewsAsTheDescriptionLaysThemOut) {
     EXPECT_EQ(rect.left, (1024 / 2) - 250 / 2);
     EXPECT_EQ(rect.top, (768 / 2) - 282 / 2);
     ExpectLayout(form::View::Compact);
+    ExpectTabChain(form::View::Compact);
     SaveScreenshot(window_, "window-compact.bmp");
 
     ClickPicture();
     ASSERT_TRUE(WaitForView(form::View::Expanded));
     ExpectLayout(form::View::Expanded);
     SaveScreenshot(window_, "window-expanded.bmp");
+
+    ExpectTabChain(form::View::Expanded);
 
     // The picture switches back, and the top-left corner stays.
     ClickPicture();
@@ -327,7 +346,7 @@ TEST_F(WindowTest, AnErrorEndsInTheErrorBoxAndTheWindowGoesOn) {
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = FindBox(process_.dwProcessId)) != nullptr; })) << "no error box";
     EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
-    EXPECT_NE(BoxMessage(box).find(L"abc"), std::wstring::npos);
+    EXPECT_EQ(BoxMessage(box), L"'abc' is not a valid floating point value.");
     // The stop icon: a static holding an icon.
     bool icon = false;
     for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child != nullptr;
