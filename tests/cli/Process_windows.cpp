@@ -4,6 +4,8 @@
 #include "Process.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -209,12 +211,14 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
         return static_cast<std::size_t>(std::count(outText_.begin(), outText_.end(), '\n'));
     };
     // An anonymous pipe cannot be waited on: look at it until the lines have
-    // come or the time is up.
+    // come or the time is up. What has come is always taken, even with no
+    // time to wait.
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMilliseconds);
-    while (count() < lines && GetTickCount64() < deadline) {
+    while (count() < lines) {
         DWORD available = 0;
         if (!PeekNamedPipe(Restored(out_), nullptr, 0, nullptr, &available, nullptr)) break;
         if (available == 0) {
+            if (GetTickCount64() >= deadline) break;
             Sleep(5);
             continue;
         }
@@ -226,10 +230,33 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
     return outText_;
 }
 
-ProcessResult Child::Finish() {
+ProcessResult Child::Finish(int limitMilliseconds) {
     Handle process(Restored(pid_)), in(Restored(in_)), out(Restored(out_)), err(Restored(err_));
     pid_ = in_ = out_ = err_ = -1;
-    return Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err);
+    // A child that has not ended by the limit is killed, which closes its
+    // pipes and so ends the reading.
+    bool killed = false;
+    std::thread watchdog;
+    if (limitMilliseconds >= 0) {
+        watchdog = std::thread([&] {
+            if (WaitForSingleObject(process.h, static_cast<DWORD>(limitMilliseconds)) == WAIT_TIMEOUT) {
+                killed = true;
+                TerminateProcess(process.h, 1);
+            }
+        });
+    }
+    ProcessResult result = Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err);
+    if (watchdog.joinable()) watchdog.join();
+    result.killed = killed;
+    return result;
+}
+
+long Child::PeakResidentKiB() const {
+    // The peak working set: the resident memory's peak on Windows.
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof(counters);
+    if (pid_ == -1 || !K32GetProcessMemoryInfo(Restored(pid_), &counters, sizeof(counters))) return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
 
 } // namespace gbt4334::test
