@@ -314,6 +314,7 @@ TEST_F(WindowTest, BothSpecimensThenTheRatioThenClearing) {
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&label), 2);
     EXPECT_EQ(label.left, form::ClientRect(form::ControlOf(F::LabelRateBi)).left);
     EXPECT_GT(label.right - label.left, 3);
+    SaveScreenshot(window_, "window-session.bmp");
 
     Click("BtnClear");
     EXPECT_TRUE(WaitFor([&] {
