@@ -4,11 +4,10 @@
 #include "Process.h"
 
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -118,28 +117,16 @@ void Feed(Handle& pipe, const std::string& input) {
 }
 
 // Pumps all three pipes at once, so that none fills up, then waits for the end.
-// With a limit (milliseconds, -1 for none), a child that has not ended by then
-// is killed, and the result says so.
 ProcessResult Complete(HANDLE process, Handle& in, const std::string& input, Handle& out, std::string outText,
-                       std::optional<std::size_t> readAtMost, Handle& err, int limitMilliseconds = -1) {
+                       std::optional<std::size_t> readAtMost, Handle& err) {
     ProcessResult result;
     result.out = std::move(outText);
-    std::atomic<bool> killed = false;
-    std::thread watchdog([&] {
-        if (limitMilliseconds < 0) return;
-        if (WaitForSingleObject(process, static_cast<DWORD>(limitMilliseconds)) == WAIT_TIMEOUT) {
-            killed = true;
-            TerminateProcess(process, 1);
-        }
-    });
     std::thread feeder([&] { Feed(in, input); });
     std::thread errors([&] { Drain(err, result.err, std::nullopt); });
     Drain(out, result.out, readAtMost);
     errors.join();
     feeder.join();
     WaitForSingleObject(process, INFINITE);
-    watchdog.join();
-    result.killed = killed;
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
     result.exitStatus = static_cast<int>(code);
@@ -224,8 +211,8 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
         return static_cast<std::size_t>(std::count(outText_.begin(), outText_.end(), '\n'));
     };
     // An anonymous pipe cannot be waited on: look at it until the lines have
-    // come or the time is up.
-    // Whatever has come is read even when no time is given.
+    // come or the time is up. What has come is always taken, even with no
+    // time to wait.
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMilliseconds);
     while (count() < lines) {
         DWORD available = 0;
@@ -246,13 +233,29 @@ std::string Child::ReadLines(std::size_t lines, int timeoutMilliseconds) {
 ProcessResult Child::Finish(int limitMilliseconds) {
     Handle process(Restored(pid_)), in(Restored(in_)), out(Restored(out_)), err(Restored(err_));
     pid_ = in_ = out_ = err_ = -1;
-    return Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err, limitMilliseconds);
+    // A child that has not ended by the limit is killed, which closes its
+    // pipes and so ends the reading.
+    bool killed = false;
+    std::thread watchdog;
+    if (limitMilliseconds >= 0) {
+        watchdog = std::thread([&] {
+            if (WaitForSingleObject(process.h, static_cast<DWORD>(limitMilliseconds)) == WAIT_TIMEOUT) {
+                killed = true;
+                TerminateProcess(process.h, 1);
+            }
+        });
+    }
+    ProcessResult result = Complete(process.h, in, {}, out, std::move(outText_), std::nullopt, err);
+    if (watchdog.joinable()) watchdog.join();
+    result.killed = killed;
+    return result;
 }
 
 long Child::PeakResidentKiB() const {
+    // The peak working set: the resident memory's peak on Windows.
     PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(Restored(pid_), &counters, sizeof counters)) return -1;
+    counters.cb = sizeof(counters);
+    if (pid_ == -1 || !K32GetProcessMemoryInfo(Restored(pid_), &counters, sizeof(counters))) return -1;
     return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
 

@@ -1,5 +1,7 @@
 // The picture of ImageMore as committed: the GIF's structure and drawing, read back
 // with giflib, the library that wrote it.
+#include "win/ImageMorePixels.h"
+
 #include <gif_lib.h>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,25 @@ TEST(Picture, DrawnLikeARaisedButtonWithACog) {
     // A pale centre: lighter than the ring of dots around it.
     const Rgb centre = ColourAt(frame, 9, 9);
     EXPECT_GT(centre.Sum(), 3 * 0xE0);
+}
+
+// The window on Windows shows the first frame from pixels held in its source:
+// they are exactly the frame's, the transparent corners shown as white.
+TEST(Picture, TheWindowsWindowHoldsTheFirstFramesPixels) {
+    const Gif gif = ReadPicture();
+    ASSERT_TRUE(gif);
+    const SavedImage& first = gif->SavedImages[0];
+    ASSERT_EQ(first.ImageDesc.Width, gbt4334::win::kImageMoreSize);
+    ASSERT_EQ(first.ImageDesc.Height, gbt4334::win::kImageMoreSize);
+    for (int y = 0; y < first.ImageDesc.Height; ++y) {
+        for (int x = 0; x < first.ImageDesc.Width; ++x) {
+            const auto held = gbt4334::win::kImageMorePixels[static_cast<std::size_t>(y * 20 + x)];
+            const Rgb shown{static_cast<int>(held >> 16 & 0xFF), static_cast<int>(held >> 8 & 0xFF),
+                            static_cast<int>(held & 0xFF)};
+            EXPECT_EQ(shown, ColourAt(first, x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(ColourAt(first, 0, 0), kWhite);
 }
 
 TEST(Picture, FileIsAGif89WithoutAGlobalTable) {

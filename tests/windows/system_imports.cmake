@@ -10,15 +10,19 @@ if(failed)
     message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed")
 endif()
 
-# The DLLs of Windows 7 a console program may need. The C runtime is the
+# The DLLs of Windows 7 a console or window program may need. The C runtime is the
 # system's msvcrt.dll; a DLL of MinGW's own runtime (libstdc++, libgcc,
 # winpthread) or of the newer universal C runtime (api-ms-win-*) is not allowed.
-set(allowed kernel32.dll msvcrt.dll user32.dll advapi32.dll shell32.dll ole32.dll ws2_32.dll)
+set(allowed kernel32.dll msvcrt.dll user32.dll gdi32.dll comctl32.dll advapi32.dll shell32.dll ole32.dll
+    ws2_32.dll)
 # Functions of those DLLs that first came with Windows 8 or later and that a
 # runtime library might call directly.
 set(too_new GetSystemTimePreciseAsFileTime CreateFile2 GetCurrentThreadStackLimits
     SetThreadDescription GetThreadDescription WaitOnAddress WakeByAddressSingle WakeByAddressAll
-    SetDefaultDllDirectories AddDllDirectory PrefetchVirtualMemory GetOverlappedResultEx)
+    SetDefaultDllDirectories AddDllDirectory PrefetchVirtualMemory GetOverlappedResultEx
+    # The window's: per-monitor DPI came with Windows 8.1 and 10.
+    GetDpiForWindow GetDpiForSystem SetProcessDpiAwarenessContext SetThreadDpiAwarenessContext
+    AdjustWindowRectExForDpi GetSystemMetricsForDpi EnableNonClientDpiScaling)
 
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${table}")
 if(NOT dlls)

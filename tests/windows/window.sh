@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The window program under Wine on the X server tests/with-xvfb.sh gives it,
+# driven by the window test:
+#   window.sh path/to/wine.sh PREFIX DRIVER.exe PROGRAM.exe SCREENSHOT_FOLDER
+#
+# A prefix of its own: its Wine server must be started on this X server, and
+# it is stopped again when the driver ends. Debian's Wine does not load its
+# own fonts from its share folder, so they are copied into the prefix (but the
+# bold Tahoma, whose bold is not bold: Wine synthesises a better one); the
+# Chinese texts need a font with their glyphs in place of the ones Windows
+# would link.
+set -euo pipefail
+wine=$1
+prefix=$2
+driver=$3
+program=$4
+shots=$5
+[ -n "${DISPLAY:-}" ] || { echo "$0: no X server (run under tests/with-xvfb.sh)" >&2; exit 1; }
+mkdir -p "$shots"
+
+# A server left from a run that was killed would still talk to that run's X
+# server: stop it first.
+"$wine" "$prefix" --stop
+"$wine" "$prefix" --start
+trap '"$wine" "$prefix" --stop' EXIT
+
+marker=$prefix/.gbt4334-window-fonts
+if [ ! -e "$marker" ]; then
+    fonts=$prefix/drive_c/windows/Fonts
+    mkdir -p "$fonts"
+    find /usr/share/wine/fonts -maxdepth 1 -name '*.ttf' ! -name tahomabd.ttf -exec cp -f {} "$fonts/" \;
+    for face in SimSun 'MS UI Gothic' PMingLiU; do
+        "$wine" "$prefix" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
+            /d 'WenQuanYi Micro Hei' /f > /dev/null 2>&1
+    done
+    # The server writes the registry to disk when it stops; until then the
+    # next run could miss it, so the marker says only that the fonts are set.
+    touch "$marker"
+fi
+
+"$wine" "$prefix" "$driver" "$program" "$shots"

@@ -1,0 +1,329 @@
+#include "Unit1.h"
+
+#include "Boxes.h"
+#include "Picture.h"
+
+#include "DecimalSeparator.h"
+#include "calc/outcome.h"
+#include "cli/Utf16_windows.h"
+#include "form/Queries.h"
+#include "form/Window.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gbt4334::win {
+namespace {
+
+using cli::Utf8FromWide;
+using cli::WideFromUtf8;
+
+constexpr wchar_t kClassName[] = L"TForm1";
+
+// The handlers a control's click can run, by the names the description gives.
+struct Handler {
+    std::string_view name;
+    void (TForm1::*method)();
+};
+
+constexpr Handler kHandlers[] = {
+    {"BtnOKClick", &TForm1::BtnOKClick},       {"ImageMoreClick", &TForm1::ImageMoreClick},
+    {"BtnAddOKClick", &TForm1::BtnAddOKClick}, {"BtnClearClick", &TForm1::BtnClearClick},
+    {"BtnAddClearClick", &TForm1::BtnAddClearClick},
+};
+
+constexpr const Handler* HandlerNamed(std::string_view name) {
+    for (const Handler& handler : kHandlers) {
+        if (handler.name == name) return &handler;
+    }
+    return nullptr;
+}
+
+consteval bool EveryClickHasItsHandler() {
+    for (const form::Control& control : form::kControls) {
+        if (!control.onClick.empty() && HandlerNamed(control.onClick) == nullptr) return false;
+    }
+    return true;
+}
+static_assert(EveryClickHasItsHandler(), "every click the description names runs a handler of TForm1");
+
+std::size_t RowOf(const form::Control& control) { return static_cast<std::size_t>(&control - form::kControls.data()); }
+
+// The rows in the order the controls are created. A new child window goes to
+// the bottom of its siblings, and Tab visits them from the top: the tab chain
+// first, then the controls that take no focus, the group boxes last, so that
+// they lie under what they frame.
+std::vector<std::size_t> CreationOrder() {
+    std::vector<std::size_t> rows;
+    for (const form::Control* control : form::TabChain(form::View::Expanded)) rows.push_back(RowOf(*control));
+    for (const form::Control& control : form::kControls) {
+        const std::size_t row = RowOf(control);
+        if (control.kind != form::Kind::GroupBox && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(row);
+        }
+    }
+    for (const form::Control& control : form::kControls) {
+        if (control.kind == form::Kind::GroupBox) rows.push_back(RowOf(control));
+    }
+    return rows;
+}
+
+struct Class {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+Class ClassOf(const form::Control& control) {
+    switch (control.kind) {
+    case form::Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, 0};
+    case form::Kind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    case form::Kind::Edit: return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case form::Kind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
+    case form::Kind::Picture: return {L"STATIC", SS_BITMAP | SS_NOTIFY, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+HFONT CreateWindowFont(bool bold) {
+    const std::wstring face = WideFromUtf8(form::kFontFace);
+    // A negative height is the character height, internal leading excluded.
+    return CreateFontW(-form::kFontPixelSize, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+DWORD FrameStyle() {
+    static_assert(!form::kFrame.resizable, "the views hold the window's size fixed");
+    // No WS_CLIPCHILDREN: a group box paints only its frame and title, so
+    // the window's background must be painted under it; the group box clips
+    // the controls above it instead (WS_CLIPSIBLINGS).
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    if (form::kFrame.systemMenu) style |= WS_SYSMENU;
+    if (form::kFrame.minimizeButton) style |= WS_MINIMIZEBOX;
+    if (form::kFrame.maximizeButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &TForm1::WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+
+    font_ = CreateWindowFont(false);
+    boldFont_ = CreateWindowFont(true);
+    picture_ = CreateImageMoreBitmap();
+    decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+
+    const std::wstring caption = WideFromUtf8(form::kCaption);
+    const form::Size laidOut = form::OuterSize(form::View::Expanded);
+    handle_ = CreateWindowExW(0, kClassName, caption.c_str(), FrameStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
+                              laidOut.width, laidOut.height, nullptr, nullptr, instance, this);
+    if (handle_ == nullptr) return;
+    CreateControls();
+    Guarded(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1() {
+    if (handle_ != nullptr) DestroyWindow(handle_);
+    if (picture_ != nullptr) DeleteObject(picture_);
+    if (boldFont_ != nullptr) DeleteObject(boldFont_);
+    if (font_ != nullptr) DeleteObject(font_);
+}
+
+void TForm1::CreateControls() {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE));
+    for (const std::size_t row : CreationOrder()) {
+        const form::Control& control = form::kControls[row];
+        const Class kind = ClassOf(control);
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
+        if (form::SeenIn(control, form::View::Compact)) style |= WS_VISIBLE;
+        if (form::TakesFocus(control)) style |= WS_TABSTOP;
+        if (!control.enabled) style |= WS_DISABLED;
+        // Every control is a child of the window, so that its notifications
+        // come here; its place is its group box's plus its own.
+        const form::Rect rect = form::ClientRect(control);
+        const std::wstring caption = WideFromUtf8(control.caption);
+        const int id = kFirstControlId + static_cast<int>(row);
+        HWND child = CreateWindowExW(kind.exStyle, kind.name, caption.c_str(), style, rect.left, rect.top,
+                                     rect.width, rect.height, handle_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        controls_[row] = child;
+        if (child == nullptr) continue;
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? boldFont_ : font_), FALSE);
+        if (control.kind == form::Kind::Picture && picture_ != nullptr) {
+            SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
+        }
+    }
+}
+
+void TForm1::Show(int showCommand) {
+    if (!shown_) {
+        shown_ = true;
+        // Centred on the desktop, the rectangle that bounds all monitors: each
+        // half dropping its remainder, then no further left or up than the
+        // desktop's edge.
+        RECT outer{};
+        GetWindowRect(handle_, &outer);
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        const int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + left - (outer.right - outer.left) / 2;
+        const int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + top - (outer.bottom - outer.top) / 2;
+        SetWindowPos(handle_, nullptr, std::max(x, left), std::max(y, top), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(handle_, showCommand);
+    UpdateWindow(handle_);
+    SetFocus(ControlOf(calc::Field::EditOD));
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr || form->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
+    // No C++ exception crosses into the system's code: the commands run under
+    // the error policy, and anything else is left to the system's default.
+    try {
+        return form->Handle(message, wParam, lParam);
+    } catch (...) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // The result fields' text in grey where the system lets a disabled
+        // field take a colour.
+        const auto control = reinterpret_cast<HWND>(lParam);
+        const int row = GetDlgCtrlID(control) - kFirstControlId;
+        if (row >= 0 && static_cast<std::size_t>(row) < form::kControls.size()) {
+            if (const auto colour = form::kControls[static_cast<std::size_t>(row)].textColour) {
+                const auto dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, RGB(colour->red, colour->green, colour->blue));
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            }
+        }
+        break;
+    }
+    case WM_SETTINGCHANGE:
+        // The user may have changed the decimal symbol.
+        decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+        break;
+    case WM_DESTROY:
+        handle_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default: break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm1::Command(int id, int code) {
+    // BN_CLICKED and STN_CLICKED are both 0.
+    if (code != BN_CLICKED) return;
+    const int row = id - kFirstControlId;
+    if (row < 0 || static_cast<std::size_t>(row) >= form::kControls.size()) return;
+    const form::Control& control = form::kControls[static_cast<std::size_t>(row)];
+    if (control.onClick.empty()) return;
+    Guarded(HandlerNamed(control.onClick)->method);
+}
+
+void TForm1::Guarded(void (TForm1::*handler)()) {
+    const calc::Ending ending = calc::RunCommand([this, handler] { (this->*handler)(); });
+    if (ending.outcome == calc::Outcome::Failed) ShowErrorBox(handle_, ending.BoxText());
+}
+
+HWND TForm1::ControlOf(calc::Field field) const { return controls_[RowOf(form::ControlOf(field))]; }
+
+std::string TForm1::Text(calc::Field field) const { return Utf8FromWide(WindowText(ControlOf(field))); }
+
+void TForm1::SetText(calc::Field field, std::string_view text) {
+    HWND control = ControlOf(field);
+    const std::wstring wide = WideFromUtf8(text);
+    SetWindowTextW(control, wide.c_str());
+    if (form::ControlOf(field).kind != form::Kind::Label) return;
+    // A label sizes itself to its text and grows to the right.
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, font_);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    RECT rect{};
+    GetClientRect(control, &rect);
+    SetWindowPos(control, nullptr, 0, 0, extent.cx, rect.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::ShowMessage(std::string_view text) { ShowMessageBox(handle_, text); }
+
+void TForm1::FormCreate() {
+    MoreVisible = false;
+    ShowView(form::View::Compact);
+}
+
+void TForm1::ImageMoreClick() {
+    ShowView(MoreVisible ? form::View::Compact : form::View::Expanded);
+    MoreVisible = !MoreVisible;
+}
+
+void TForm1::BtnOKClick() {
+    calc::Session session = MakeSession();
+    calc::CalculateAsDelivered(session);
+}
+
+void TForm1::BtnAddOKClick() {
+    calc::Session session = MakeSession();
+    calc::CalculateSensitized(session);
+}
+
+// Clearing walks the window's edit fields in the order it created them.
+void TForm1::BtnClearClick() { calc::ClearFields(*this, form::kEditFieldsInCreationOrder); }
+
+void TForm1::BtnAddClearClick() { calc::ClearFields(*this, form::kEditFieldsInCreationOrder); }
+
+void TForm1::ShowView(form::View view) {
+    SetOuterSize(form::OuterSize(view));
+    const HWND focus = GetFocus();
+    for (const form::Control& control : form::kControls) {
+        if (control.shown == form::Shown::InBothViews) continue;
+        HWND child = controls_[RowOf(control)];
+        // A hidden field keeps no focus: the window takes it, and the next
+        // Tab starts the chain again.
+        if (view == form::View::Compact && child == focus) SetFocus(handle_);
+        ShowWindow(child, form::SeenIn(control, view) ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+// The outer size, frame included; the top-left corner stays.
+void TForm1::SetOuterSize(form::Size outer) {
+    SetWindowPos(handle_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+calc::Session TForm1::MakeSession() { return calc::Session{*this, *this, Rates, decimalSeparator_}; }
+
+} // namespace gbt4334::win
