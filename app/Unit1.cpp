@@ -6,6 +6,7 @@
 #include "GroupBoxStyle.h"
 
 #include "DecimalSeparator.h"
+#include "form/Handlers.h"
 #include "form/Queries.h"
 
 #include <QApplication>
@@ -102,10 +103,7 @@ QWidget* CreateOfKind(const form::Control& control, QWidget* parent, QStyle* gro
 }
 
 // The handlers a control's click can run, by the names the description gives.
-struct Handler {
-    std::string_view name;
-    void (TForm1::*method)(QObject*);
-};
+using Handler = form::Handler<void (TForm1::*)(QObject*)>;
 
 constexpr Handler kHandlers[] = {
     {"BtnOKClick", &TForm1::BtnOKClick},           {"ImageMoreClick", &TForm1::ImageMoreClick},
@@ -113,20 +111,9 @@ constexpr Handler kHandlers[] = {
     {"BtnAddClearClick", &TForm1::BtnAddClearClick},
 };
 
-constexpr const Handler* HandlerNamed(std::string_view name) {
-    for (const Handler& handler : kHandlers) {
-        if (handler.name == name) return &handler;
-    }
-    return nullptr;
-}
+constexpr const Handler* HandlerNamed(std::string_view name) { return form::HandlerNamed(kHandlers, name); }
 
-consteval bool EveryClickHasItsHandler() {
-    for (const form::Control& control : form::kControls) {
-        if (!control.onClick.empty() && HandlerNamed(control.onClick) == nullptr) return false;
-    }
-    return true;
-}
-static_assert(EveryClickHasItsHandler(), "every click the description names runs a handler of TForm1");
+static_assert(form::EveryClickHasItsHandler(kHandlers), "every click the description names runs a handler of TForm1");
 
 } // namespace
 

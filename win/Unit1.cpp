@@ -6,6 +6,7 @@
 #include "DecimalSeparator.h"
 #include "calc/outcome.h"
 #include "cli/Utf16_windows.h"
+#include "form/Handlers.h"
 #include "form/Queries.h"
 #include "form/Window.h"
 
@@ -21,10 +22,7 @@ using cli::WideFromUtf8;
 constexpr wchar_t kClassName[] = L"TForm1";
 
 // The handlers a control's click can run, by the names the description gives.
-struct Handler {
-    std::string_view name;
-    void (TForm1::*method)();
-};
+using Handler = form::Handler<void (TForm1::*)()>;
 
 constexpr Handler kHandlers[] = {
     {"BtnOKClick", &TForm1::BtnOKClick},       {"ImageMoreClick", &TForm1::ImageMoreClick},
@@ -32,20 +30,9 @@ constexpr Handler kHandlers[] = {
     {"BtnAddClearClick", &TForm1::BtnAddClearClick},
 };
 
-constexpr const Handler* HandlerNamed(std::string_view name) {
-    for (const Handler& handler : kHandlers) {
-        if (handler.name == name) return &handler;
-    }
-    return nullptr;
-}
+constexpr const Handler* HandlerNamed(std::string_view name) { return form::HandlerNamed(kHandlers, name); }
 
-consteval bool EveryClickHasItsHandler() {
-    for (const form::Control& control : form::kControls) {
-        if (!control.onClick.empty() && HandlerNamed(control.onClick) == nullptr) return false;
-    }
-    return true;
-}
-static_assert(EveryClickHasItsHandler(), "every click the description names runs a handler of TForm1");
+static_assert(form::EveryClickHasItsHandler(kHandlers), "every click the description names runs a handler of TForm1");
 
 std::size_t RowOf(const form::Control& control) { return static_cast<std::size_t>(&control - form::kControls.data()); }
 
