@@ -10,6 +10,8 @@
 #include "form/Queries.h"
 #include "form/Window.h"
 
+#include "Png.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -98,42 +100,38 @@ inline std::vector<std::wstring> BoxButtons(HWND box) {
     return buttons;
 }
 
-// The client area of the window as a 24-bit BMP file, once the window and
-// every control have painted.
+// The window, frame included, as a PNG file, once the window and every
+// control have painted.
 inline void SaveScreenshot(HWND window, const std::string& name) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = client.right, height = client.bottom;
-    HDC source = GetDC(window);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    HDC source = GetWindowDC(window);
     HDC memory = CreateCompatibleDC(source);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height; // bottom row first, as a BMP file holds it
+    info.bmiHeader.biHeight = -height; // the top row first
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
     GdiFlush();
-    const DWORD stride = static_cast<DWORD>((width * 3 + 3) & ~3);
-    const DWORD imageSize = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42; // "BM"
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    file.bfSize = file.bfOffBits + imageSize;
-    const std::string path = gShots + "/" + name;
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&file, sizeof(file), 1, out);
-        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
-        std::fwrite(bits, 1, imageSize, out);
-        std::fclose(out);
-    } else {
-        ADD_FAILURE() << "cannot write " << path;
+    // BGRX to RGB.
+    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
+        rgb[3 * i] = bgrx[4 * i + 2];
+        rgb[3 * i + 1] = bgrx[4 * i + 1];
+        rgb[3 * i + 2] = bgrx[4 * i];
     }
+    const std::string path = gShots + "/" + name;
+    EXPECT_TRUE(WritePng(path, width, height, rgb)) << "cannot write " << path;
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);

@@ -33,6 +33,12 @@ if [ ! -e "$marker" ]; then
         "$wine" "$prefix" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
             /d 'WenQuanYi Micro Hei' /f > /dev/null 2>&1
     done
+    # Wine's virtual desktop, as large as the X screen: it draws the windows'
+    # frames (without a window manager Wine draws none) and lets a closed box
+    # go at once.
+    "$wine" "$prefix" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f > /dev/null 2>&1
+    "$wine" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
+        > /dev/null 2>&1
     # The server writes the registry to disk when it stops; until then the
     # next run could miss it, so the marker says only that the fonts are set.
     touch "$marker"

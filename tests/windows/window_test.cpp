@@ -14,12 +14,12 @@ TEST_F(WindowTest, BothViewsAsTheDescriptionLaysThemOut) {
     EXPECT_EQ(rect.top, (768 / 2) - 282 / 2);
     ExpectLayout(form::View::Compact);
     ExpectTabChain(form::View::Compact);
-    SaveScreenshot(window_, "window-compact.bmp");
+    SaveScreenshot(window_, "window-compact.png");
 
     ClickPicture();
     ASSERT_TRUE(WaitForView(form::View::Expanded));
     ExpectLayout(form::View::Expanded);
-    SaveScreenshot(window_, "window-expanded.bmp");
+    SaveScreenshot(window_, "window-expanded.png");
 
     ExpectTabChain(form::View::Expanded);
 
@@ -51,7 +51,7 @@ TEST_F(WindowTest, BothSpecimensThenTheRatioThenClearing) {
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&label), 2);
     EXPECT_EQ(label.left, form::ClientRect(form::ControlOf(F::LabelRateBi)).left);
     EXPECT_GT(label.right - label.left, 3);
-    SaveScreenshot(window_, "window-session.bmp");
+    SaveScreenshot(window_, "window-session.png");
 
     Click("BtnClear");
     EXPECT_TRUE(WaitFor([&] {
