@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # The window program under Wine on the X server tests/with-xvfb.sh gives it,
 # driven by the window test:
-#   window.sh path/to/wine.sh PREFIX DRIVER.exe PROGRAM.exe SCREENSHOT_FOLDER
+#   window.sh path/to/wine.sh PREFIX DRIVER.exe PROGRAM.exe SCREENSHOT_FOLDER [SETUP [DRIVER_ARGS...]]
+#
+# SETUP, if given and not empty, is a script run as `SETUP path/to/wine.sh
+# PREFIX` once, when the prefix is made: the settings a test needs in its own
+# prefix (a theme, a DPI, regional settings). DRIVER_ARGS go to the driver
+# (--gtest_filter=...).
 #
 # A prefix of its own: its Wine server must be started on this X server, and
 # it is stopped again when the driver ends. Debian's Wine does not load its
@@ -15,6 +20,8 @@ prefix=$2
 driver=$3
 program=$4
 shots=$5
+setup=${6:-}
+shift $(($# < 6 ? $# : 6))
 [ -n "${DISPLAY:-}" ] || { echo "$0: no X server (run under tests/with-xvfb.sh)" >&2; exit 1; }
 mkdir -p "$shots"
 
@@ -39,9 +46,10 @@ if [ ! -e "$marker" ]; then
     "$wine" "$prefix" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f > /dev/null 2>&1
     "$wine" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
         > /dev/null 2>&1
+    if [ -n "$setup" ]; then "$setup" "$wine" "$prefix"; fi
     # The server writes the registry to disk when it stops; until then the
     # next run could miss it, so the marker says only that the fonts are set.
     touch "$marker"
 fi
 
-"$wine" "$prefix" "$driver" "$program" "$shots"
+"$wine" "$prefix" "$driver" "$program" "$shots" "$@"
