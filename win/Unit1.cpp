@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Accessible.h"
 #include "Boxes.h"
 #include "Picture.h"
 
@@ -158,6 +159,7 @@ void TForm1::CreateControls() {
         if (control.kind == form::Kind::Picture && picture_ != nullptr) {
             SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
         }
+        NameForScreenReaders(child, control);
     }
 }
 
