@@ -218,8 +218,9 @@ TEST_F(DpiTest, BothViewsAtTheDensityOfThePrefix) {
     const int dpi = PrefixDpi();
     if (dpi == 0) GTEST_SKIP() << "needs a prefix at another density (GBT4334_WINDOW_DPI)";
     ASSERT_NE(dpi, kLaidOutDpi);
-    // The program declares itself aware of each monitor's density, and the
-    // system tells it the prefix's.
+    // The system tells the window the prefix's density, and takes it for
+    // aware of each monitor's (Wine does so even without the manifest's
+    // declaration, which DpiManifest checks).
     const auto dpiForWindow = User32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
     ASSERT_NE(dpiForWindow, nullptr);
     HDC screen = GetDC(nullptr);
@@ -304,6 +305,26 @@ TEST_F(DpiTest, TheWindowFollowsItsMonitorToAnotherDensityAndBack) {
     EXPECT_EQ(LabelWidth(calc::Field::LabelRateBi), Font(false, kDpi).Extent(L"4").cx);
     moveTo(kLaidOutDpi, home);
     EXPECT_EQ(LabelWidth(calc::Field::LabelRateBi), laidOutLabel);
+}
+
+// Windows scales an unaware window as a bitmap, blurred; Wine scales none,
+// so only the manifest itself shows what Windows will do.
+TEST(DpiManifest, DeclaresThePerMonitorDensityToEveryWindows) {
+    HMODULE program = LoadLibraryExW(WindowsPath(gProgram).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    HRSRC resource = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    ASSERT_NE(resource, nullptr);
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(program, resource)));
+    const std::string manifest(bytes, SizeofResource(program, resource));
+    FreeLibrary(program);
+    for (const char* element : {
+             // Windows 8.1: each monitor's; Windows 7 and 8: the system's.
+             R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
+             // Windows 10: each monitor's, the frame and the system's dialogs too.
+             R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>)",
+         }) {
+        EXPECT_NE(manifest.find(element), std::string::npos) << element << "\n" << manifest;
+    }
 }
 
 } // namespace
