@@ -156,8 +156,14 @@ protected:
     }
 
     // The picture as the screen shows it: the picture's pixels, each repeated
-    // to fill the stretched control, its corners white.
+    // to fill the stretched control, its corners white. Waits for the window
+    // to have painted them.
     void ExpectStretchedPicture() {
+        std::string first;
+        EXPECT_TRUE(WaitFor([&] { return WrongPixelsOfThePicture(first) == 0; })) << first;
+    }
+
+    int WrongPixelsOfThePicture(std::string& first) {
         // Read through the window's own DC, as the screenshots are: Wine
         // gives another process's child window a DC that reads black.
         HWND picture = Control("ImageMore");
@@ -166,14 +172,12 @@ protected:
         RECT outer{};
         GetWindowRect(window_, &outer);
         const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         HDC source = GetWindowDC(window_);
         HDC memory = CreateCompatibleDC(source);
         HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
         const HGDIOBJ old = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, width, height, source, rect.left - outer.left, rect.top - outer.top, SRCCOPY);
         int wrong = 0;
-        std::string first;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const int sourceX = (2 * x + 1) * gbt4334::win::kImageMoreSize / (2 * width);
@@ -184,7 +188,8 @@ protected:
                 const COLORREF shown = GetPixel(memory, x, y);
                 if (shown != expected && wrong++ == 0) {
                     std::ostringstream where;
-                    where << "at " << x << "," << y << std::hex << " 0x" << shown << " for 0x" << expected;
+                    where << width << "x" << height << " picture, at " << x << "," << y << std::hex << " 0x" << shown
+                          << " for 0x" << expected;
                     first = where.str();
                 }
             }
@@ -193,7 +198,7 @@ protected:
         DeleteObject(bitmap);
         DeleteDC(memory);
         ReleaseDC(window_, source);
-        EXPECT_EQ(wrong, 0) << first;
+        return wrong;
     }
 
     // The worked session as far as the ratio, which its label fits.
@@ -210,6 +215,13 @@ protected:
     int LabelWidth(calc::Field field) {
         const RECT place = PlaceOf(Control(field));
         return place.right - place.left;
+    }
+
+    // The ratio's label fits its text: the window writes the text first and
+    // then sizes the label, so this waits for the size.
+    void ExpectRatioLabelAsWideAs(int width) {
+        EXPECT_TRUE(WaitFor([&] { return LabelWidth(calc::Field::LabelRateBi) == width; }))
+            << LabelWidth(calc::Field::LabelRateBi) << " for " << width;
     }
 };
 
@@ -250,7 +262,7 @@ TEST_F(DpiTest, BothViewsAtTheDensityOfThePrefix) {
     ExpectScaledLayout(form::View::Expanded, dpi);
     CalculateTheRatio();
     // The ratio's label fits its text in the font at this density.
-    EXPECT_EQ(LabelWidth(calc::Field::LabelRateBi), Font(false, dpi).Extent(L"4").cx);
+    ExpectRatioLabelAsWideAs(Font(false, dpi).Extent(L"4").cx);
     SaveScreenshot(window_, "window-expanded-" + std::to_string(dpi) + "dpi.png");
 }
 
@@ -299,8 +311,8 @@ TEST_F(DpiTest, TheWindowFollowsItsMonitorToAnotherDensityAndBack) {
 
     // The ratio's label fits its text in the font of each density.
     CalculateTheRatio();
-    const int laidOutLabel = LabelWidth(calc::Field::LabelRateBi);
-    EXPECT_EQ(laidOutLabel, Font(false, kLaidOutDpi).Extent(L"4").cx);
+    const int laidOutLabel = Font(false, kLaidOutDpi).Extent(L"4").cx;
+    ExpectRatioLabelAsWideAs(laidOutLabel);
     moveTo(kDpi, there);
     EXPECT_EQ(LabelWidth(calc::Field::LabelRateBi), Font(false, kDpi).Extent(L"4").cx);
     moveTo(kLaidOutDpi, home);
