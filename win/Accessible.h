@@ -1,7 +1,8 @@
 // The names screen readers give the window's controls. The system names an
-// edit field by its neighbour (Windows) or by its own text (Wine) and a
-// picture not at all, so each named control answers for itself: the system's
-// own accessible object, with the name replaced and everything else its own.
+// edit field by the static text just before it in the Z order (here most
+// often none, or another field's label) and a picture not at all, so each
+// named control answers for itself: the system's own accessible object, with
+// the name replaced and everything else its own.
 #pragma once
 
 #include "form/Control.h"
