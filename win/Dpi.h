@@ -35,8 +35,8 @@ constexpr form::Size Scaled(form::Size size, int dpi) { return {Scaled(size.widt
 // do not name the message.
 inline constexpr UINT kWmGetDpiScaledSize = 0x02E4;
 
-// The density of the monitor the window is on (GetDpiForWindow, Windows 10
-// on), else the system's (Windows 7 and 8).
+// The density of the monitor the window is on (GetDpiForWindow on Windows
+// 10, shcore's GetDpiForMonitor on 8.1), else the system's (Windows 7 and 8).
 int DpiOf(HWND window);
 
 } // namespace gbt4334::win
