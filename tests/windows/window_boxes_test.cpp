@@ -86,9 +86,13 @@ void SaveBoxScreenshot(HWND box, const std::string& name) {
 
 class BoxDriver : public WindowTest {
 protected:
+    // The box, once it shows its button.
     HWND WaitForBox() {
         HWND box = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (box = FindBox(process_.dwProcessId)) != nullptr; })) << "no box";
+        EXPECT_TRUE(WaitFor([&] {
+            box = FindBox(process_.dwProcessId);
+            return box != nullptr && IsWindowVisible(GetDlgItem(box, IDOK)) != FALSE;
+        })) << "no box";
         return box;
     }
 
@@ -361,7 +365,10 @@ protected:
         EXPECT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                    &startup, &process_));
         HWND box = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (box = FindBox(process_.dwProcessId)) != nullptr; })) << "no box";
+        EXPECT_TRUE(WaitFor([&] {
+            box = FindBox(process_.dwProcessId);
+            return box != nullptr && IsWindowVisible(GetDlgItem(box, IDOK)) != FALSE;
+        })) << "no box";
         return box;
     }
 
