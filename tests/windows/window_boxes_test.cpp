@@ -78,9 +78,14 @@ bool Painted(HWND window) {
     return true;
 }
 
-// A screenshot of a box once it has painted.
+// A screenshot of a box once it has painted, and once it is active where
+// Wine makes it so (its caption repaints then): the picture only, so the box
+// is not required to be active.
 void SaveBoxScreenshot(HWND box, const std::string& name) {
     EXPECT_TRUE(WaitFor([&] { return Painted(box); })) << name << ": the box never painted";
+    WaitFor([&] { return GetForegroundWindow() == box; }, std::chrono::seconds(10));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_BLOCK, 60000, &result);
     SaveScreenshot(box, name);
 }
 
