@@ -121,7 +121,7 @@ protected:
         EXPECT_FALSE(ShowsAnIcon(box));
     }
 
-    // The focus where a person would start: in EditOD, as the window opens.
+    // The focus in EditOD, where the window starts a person off.
     void WaitForStartingFocus() {
         ASSERT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); })) << "EditOD has no focus";
     }
