@@ -9,7 +9,8 @@
 
 namespace gbt4334::win {
 
-// The caption "提示", the text and one "OK" button, no icon.
+// The caption "提示", the text and one "OK" button, no icon: the system's task
+// dialog while visual styles are in effect, else a dialog of our own.
 void ShowMessageBox(HWND owner, std::string_view text);
 
 // The stop icon, the caption "提示" and the text, shortened in the middle
