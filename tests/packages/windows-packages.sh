@@ -55,6 +55,10 @@ rm -rf "$prefix"
 "$wine" "$prefix" --start
 trap '"$wine" "$prefix" --stop' EXIT
 run() { "$wine" "$prefix" "$@"; }
+# The installer and the uninstaller, with a limit: a box that a silent run must
+# not show would wait for ever.
+run_limited() { timeout 300 "$wine" "$prefix" "$@"; }
+since() { echo "$((($(date +%s%N) - $1) / 1000000)) ms"; }
 check() { run "$test" --gtest_brief=1 --gtest_filter="$1" "$setup" "$icon" || complain "$1"; }
 
 machine_env='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
@@ -72,7 +76,7 @@ set_path() { run reg add "$1" /v PATH /t REG_EXPAND_SZ /d "$2" /f > /dev/null; }
 # when the first window of a session opens, the network cards' when the
 # first program asks), and its settings under Software\Wine.
 wine_own='^\[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\(Control\\DeviceClasses|Control\\Video|Hardware Profiles)'
-wine_own+='|^\[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards\\'
+wine_own+='|^\[HKEY_LOCAL_MACHINE\\Software\\(Wow6432Node\\)?Microsoft\\Windows NT\\CurrentVersion\\NetworkCards\\'
 wine_own+='|^\[HKEY_CURRENT_USER\\Software\\Wine'
 snapshot() {
     (cd "$prefix/drive_c" && find . | LC_ALL=C sort) > "$out/$1.files"
@@ -113,26 +117,26 @@ for row in "${rounds[@]}"; do
     set_path "$machine_env" "$before"
     user_before=$(path_of "$user_env")
     snapshot before
-    start=$(date +%s.%N)
+    start=$(date +%s%N)
     # shellcheck disable=SC2086
-    run "$setup" $options || complain "$round: the installer failed"
-    echo "installed in $(echo "$(date +%s.%N) - $start" | bc) s"
+    run_limited "$setup" $options || complain "$round: the installer failed"
+    echo "installed in $(since "$start")"
 
     if [ "$round" = plain ]; then check 'Installed.*'; else check 'Installed.*-Installed.TheShortcutStartsTheWindow'; fi
     [ "$(path_of "$machine_env")" = "$machine_installed" ] || complain "$round: machine PATH $(path_of "$machine_env")"
     [ "$(path_of "$user_env")" = "$user_installed" ] || complain "$round: user PATH $(path_of "$user_env")"
-    result=$(run "$folder\\bin\\gbt4334-calc.exe" 25 2 30 10 10.5 10.45 10.4 2 2 | tr -d '\r')
+    result=$(run "$folder\\bin\\gbt4334-calc.exe" 25 2 30 10 10.5 10.45 10.4 2 2 | tr -d '\r') || true
     [ "$result" = 31.46/31.46 ] || complain "$round: the installed tool printed '$result'"
     if [ "$machine_installed" != "$before" ]; then
         # A new process takes the PATH from the registry: the tool by its name.
-        shown=$(run cmd /c gbt4334-calc --version | tr -d '\r' | head -n 1)
+        shown=$(run cmd /c gbt4334-calc --version | tr -d '\r' | head -n 1) || true
         [[ $shown == *"$version"* ]] || complain "$round: gbt4334-calc on the PATH printed '$shown'"
     fi
 
-    start=$(date +%s.%N)
-    run "$folder\\Uninstall.exe" /S || complain "$round: the uninstaller failed"
+    start=$(date +%s%N)
+    run_limited "$folder\\Uninstall.exe" /S || complain "$round: the uninstaller failed"
     check 'Uninstalled.*'
-    echo "uninstalled in $(echo "$(date +%s.%N) - $start" | bc) s"
+    echo "uninstalled in $(since "$start") (the uninstaller's copy ended)"
     # The uninstaller's copy in the temporary folder cannot delete itself: it
     # goes at the next start of Windows, which wineboot -r stands for.
     leftover=$(cd "$prefix/drive_c" && find . -path '*/Temp/~nsu*' | LC_ALL=C sort | tr '\n' ' ')
