@@ -50,7 +50,8 @@ std::wstring WindowsPath(const std::string& path) { return Wide(path.starts_with
 std::string gSetup;
 std::string gIcon;
 
-const std::wstring kDisplayName = Wide(GBT4334_DISPLAY_NAME);
+// The name in Apps & Features, as the lab knows the program.
+const std::wstring kDisplayName = L"GB/T4334.4晶间腐蚀计算";
 const std::wstring kVersion = Wide(GBT4334_VERSION);
 const std::wstring kMaker = Wide(GBT4334_MAKER);
 const std::wstring kShortcutName = Wide(GBT4334_SHORTCUT_NAME);
@@ -301,8 +302,8 @@ TEST(Installed, TheShortcutStartsTheWindow) {
 // ---- After a silent uninstall ---------------------------------------------
 
 // The uninstaller copies itself into the temporary folder, starts the copy and
-// returns at once; the copy ("Un.exe" in NSIS 3) removes everything. Wait for
-// it to end, then look.
+// returns at once; the copy ("Un.exe" in NSIS 3, "Au_.exe" in NSIS 2) removes
+// everything, the PATH entry last. Wait for it to end, then look.
 TEST(Uninstalled, LeavesNoFileShortcutOrEntry) {
     EXPECT_TRUE(WaitFor([] { return ProcessesNamed(L"Un.exe").empty() && ProcessesNamed(L"Au_.exe").empty(); },
                         std::chrono::seconds(300)))
