@@ -127,7 +127,7 @@ for row in "${rounds[@]}"; do
     [ "$(path_of "$user_env")" = "$user_installed" ] || complain "$round: user PATH $(path_of "$user_env")"
     result=$(run "$folder\\bin\\gbt4334-calc.exe" 25 2 30 10 10.5 10.45 10.4 2 2 | tr -d '\r') || true
     [ "$result" = 31.46/31.46 ] || complain "$round: the installed tool printed '$result'"
-    if [ "$machine_installed" != "$before" ]; then
+    if [ "$machine_installed" != "$before" ] || [ "$user_installed" != "$user_before" ]; then
         # A new process takes the PATH from the registry: the tool by its name.
         shown=$(run cmd /c gbt4334-calc --version | tr -d '\r' | head -n 1) || true
         [[ $shown == *"$version"* ]] || complain "$round: gbt4334-calc on the PATH printed '$shown'"
