@@ -78,9 +78,11 @@ set_path() { run reg add "$1" /v PATH /t REG_EXPAND_SZ /d "$2" /f > /dev/null; }
 wine_own='^\[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\(Control\\DeviceClasses|Control\\Video|Hardware Profiles)'
 wine_own+='|^\[HKEY_LOCAL_MACHINE\\Software\\(Wow6432Node\\)?Microsoft\\Windows NT\\CurrentVersion\\NetworkCards\\'
 wine_own+='|^\[HKEY_CURRENT_USER\\Software\\Wine'
+# Exporting HKLM takes Wine about 7 s: the keys only where the row asks.
 snapshot() {
     (cd "$prefix/drive_c" && find . | LC_ALL=C sort) > "$out/$1.files"
     : > "$out/$1.keys"
+    [ "$2" = yes ] || return 0
     for root in HKLM HKCU; do
         run reg export "$root" "$out/$1.$root.reg" /y > /dev/null
         iconv -f UTF-16 -t UTF-8 "$out/$1.$root.reg" | tr -d '\r' | grep '^\[' | grep -Ev "$wine_own" \
@@ -104,19 +106,20 @@ path_1000=$(padded 1000)
 path_1100=$(padded 1100)
 
 # name | installer's options | machine PATH before | machine PATH installed | user PATH installed
+# | registry keys compared
 rounds=(
-    "plain|/S|$machine_path|$machine_path|(none)"
-    "path for all users|/S /PATH=ALL|$machine_path|$machine_path;$folder\\bin|(none)"
-    "path for all users, 1000 characters already|/S /PATH=ALL|$path_1000|$path_1000|(none)"
-    "path for all users, 1100 characters already|/S /PATH=ALL|$path_1100|$path_1100|(none)"
-    "path for this user|/S /PATH=USER|$machine_path|$machine_path|$folder\\bin"
+    "plain|/S|$machine_path|$machine_path|(none)|yes"
+    "path for all users|/S /PATH=ALL|$machine_path|$machine_path;$folder\\bin|(none)|yes"
+    "path for all users, 1000 characters already|/S /PATH=ALL|$path_1000|$path_1000|(none)|no"
+    "path for all users, 1100 characters already|/S /PATH=ALL|$path_1100|$path_1100|(none)|no"
+    "path for this user|/S /PATH=USER|$machine_path|$machine_path|$folder\\bin|yes"
 )
 for row in "${rounds[@]}"; do
-    IFS='|' read -r round options before machine_installed user_installed <<< "$row"
+    IFS='|' read -r round options before machine_installed user_installed keys <<< "$row"
     echo "== $round: setup.exe $options"
     set_path "$machine_env" "$before"
     user_before=$(path_of "$user_env")
-    snapshot before
+    snapshot before "$keys"
     start=$(date +%s%N)
     # shellcheck disable=SC2086
     run_limited "$setup" $options || complain "$round: the installer failed"
@@ -142,7 +145,7 @@ for row in "${rounds[@]}"; do
     leftover=$(cd "$prefix/drive_c" && find . -path '*/Temp/~nsu*' | LC_ALL=C sort | tr '\n' ' ')
     echo "until the restart: ${leftover:-nothing}"
     run wineboot -r > /dev/null 2>&1
-    snapshot after
+    snapshot after "$keys"
     diff "$out/before.files" "$out/after.files" || complain "$round: files differ after the uninstall"
     diff "$out/before.keys" "$out/after.keys" || complain "$round: registry keys differ after the uninstall"
     [ "$(path_of "$machine_env")" = "$before" ] || complain "$round: machine PATH after: $(path_of "$machine_env")"
