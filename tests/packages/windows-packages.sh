@@ -92,6 +92,10 @@ snapshot() {
 
 check 'Setup.*'
 
+# The archive's tool runs where it was unpacked, in a prefix where nothing is installed.
+result=$(run "$unpacked/$name/bin/gbt4334-calc.exe" 25 2 30 10 10.5 10.45 10.4 2 2 | tr -d '\r') || true
+[ "$result" = 31.46/31.46 ] || complain "the unpacked tool printed '$result'"
+
 machine_path=$(path_of "$machine_env")
 folder='C:\Program Files\gbt4334'
 # Machine PATHs too long for ours to be added within an NSIS string (1,024
