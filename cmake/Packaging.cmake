@@ -7,7 +7,13 @@
 #   share/icons/hicolor/<N>x<N>/apps/gbt4334.png    the icon at each size of res/icon/sizes.txt
 #   share/icons/hicolor/scalable/apps/gbt4334.svg   the icon's drawing
 #
-# The programs are built in app/ and cli/; each is installed if its target exists.
+# On Windows the tree is the one of the .zip and of the installer:
+#
+#   bin/gbt4334.exe, bin/gbt4334-calc.exe           the window and the command-line tool
+#   README.txt                                      what each is, in Chinese and English
+#
+# The programs are built in app/ (win/ on Windows) and cli/; each is installed if its
+# target exists.
 
 foreach(program gbt4334 gbt4334-calc)
     if(TARGET ${program})
@@ -36,8 +42,14 @@ if(UNIX AND NOT APPLE)
     install(FILES ${icon_dir}/gbt4334.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
-# The Debian package: `cpack -G DEB` in the build folder, or the `package` target.
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+    get_property(windows_readme GLOBAL PROPERTY GBT4334_WINDOWS_README)
+    install(FILES ${windows_readme} DESTINATION .)
+endif()
+
+# The packages: the `package` target, or `cpack` in the build folder. What every
+# package says of itself comes first; then the Debian package's own settings, or the
+# Windows packages'.
 set(CPACK_PACKAGE_NAME gbt4334)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${GBT4334_MAKER_NAME})
@@ -52,6 +64,14 @@ command-line tool gbt4334-calc makes the same calculations for scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_STRIP_FILES ON)
 
+if(WIN32)
+    include(cmake/PackagingWindows.cmake)
+    include(CPack)
+    return()
+endif()
+
+# The Debian package: `cpack -G DEB`.
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gbt4334_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps names the libraries the programs link (libqt6core6, libqt6gui6 -
