@@ -7,6 +7,8 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
+#include "tests/support/CreateProcess_windows.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -86,8 +88,9 @@ HANDLE Start(const std::vector<std::string>& arguments, const std::vector<std::s
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     const std::wstring program = Wide(ToolPath());
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), nullptr, &startup, &process)) {
+    if (!test_support::CreateProcessRetryingW(program.c_str(), commandLine.data(), TRUE,
+                                              CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), &startup,
+                                              &process)) {
         throw std::runtime_error("cannot start the tool: error " + std::to_string(GetLastError()));
     }
     CloseHandle(process.hThread);
