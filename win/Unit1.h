@@ -57,6 +57,7 @@ private:
     void Guarded(void (TForm1::*handler)());
     void ShowView(form::View view);
     void SetOuterSize(form::Size outer);
+    void GiveStartFocus();
     HWND ControlOf(calc::Field field) const;
     calc::Session MakeSession();
 
@@ -65,6 +66,7 @@ private:
     HFONT boldFont_ = nullptr;
     HBITMAP picture_ = nullptr;
     bool shown_ = false;
+    bool startFocusGiven_ = false;
     char decimalSeparator_ = '.';
     std::array<HWND, form::kControls.size()> controls_{};
 };
