@@ -32,18 +32,20 @@ int StartShowCommand(int requested) {
 }
 
 void ShowInStartState(HWND window, int command) {
-    // Through the placement, so that the place the window is restored to is
-    // where it stands now: Wine otherwise keeps the maximized or minimized
-    // rectangle of a window that was never shown normal.
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof(placement);
-    GetWindowPlacement(window, &placement);
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    placement.rcNormalPosition = outer;
-    placement.showCmd = static_cast<UINT>(command);
-    placement.flags = 0;
-    SetWindowPlacement(window, &placement);
+    if (command == SW_SHOWNORMAL) {
+        ShowWindow(window, command);
+    } else {
+        // Through the placement, so that the place the window is restored to
+        // is where it stands now: Wine otherwise keeps the maximized or
+        // minimized rectangle of a window that was never shown normal.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        GetWindowPlacement(window, &placement);
+        GetWindowRect(window, &placement.rcNormalPosition);
+        placement.showCmd = static_cast<UINT>(command);
+        placement.flags = 0;
+        SetWindowPlacement(window, &placement);
+    }
     // Windows may show a process's first top-level window as the starter
     // asked (hidden, or minimized and active) whatever the call says; the
     // second call is taken as given.

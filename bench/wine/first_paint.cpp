@@ -1,0 +1,148 @@
+// Start to first paint of Windows window programs under Wine, as another
+// program sees it: the time from CreateProcess until the program's window is
+// visible and its client area shows the painted background and the frame of
+// the first group box (client point 8, 42: its left edge, half-way down),
+// read back from the window's pixels. The same condition for every program.
+//
+//   wine_first_paint PROGRAM IGNORED REFERENCE ROUNDS
+// (the arguments of tests/windows/window.sh's driver). Runs one untimed
+// round, then ROUNDS rounds, the two programs in alternating order, and
+// prints each start and the summary.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring WindowsPath(const char* path) {
+    std::string text = path[0] == '/' ? std::string("Z:") + path : std::string(path);
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<Search*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->process && IsWindowVisible(window) != FALSE && GetWindow(window, GW_OWNER) == nullptr) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND VisibleWindowOf(DWORD process) {
+    Search search{process, nullptr};
+    EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The background painted, and the group box's frame drawn over it.
+bool Painted(HWND window) {
+    HDC dc = GetDC(window);
+    if (dc == nullptr) return false;
+    const COLORREF background = GetPixel(dc, 3, 3);
+    const COLORREF frame = GetPixel(dc, 8, 42);
+    ReleaseDC(window, dc);
+    return background == GetSysColor(COLOR_BTNFACE) && frame != background && frame != CLR_INVALID;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Milliseconds to the first paint, or a negative value if it never came.
+double FirstPaint(const char* program) {
+    std::wstring commandLine = L"\"" + WindowsPath(program) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) ==
+        FALSE) {
+        return -1;
+    }
+    double milliseconds = -1;
+    HWND window = nullptr;
+    for (;;) {
+        QueryPerformanceCounter(&now);
+        if (Seconds(start, now, frequency) > 60) break;
+        if (window == nullptr) window = VisibleWindowOf(process.dwProcessId);
+        if (window != nullptr && Painted(window)) {
+            QueryPerformanceCounter(&now);
+            milliseconds = Seconds(start, now, frequency) * 1000;
+            break;
+        }
+        Sleep(1);
+    }
+    if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return milliseconds;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The values at a quarter and three quarters: the spread.
+std::pair<double, double> Quartiles(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return {values[n / 4], values[(3 * n) / 4]};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5 || std::atoi(argv[4]) < 1) {
+        std::fprintf(stderr, "usage: %s PROGRAM IGNORED REFERENCE ROUNDS\n", argv[0]);
+        return 64;
+    }
+    const char* programs[2] = {argv[1], argv[3]};
+    const char* names[2] = {"gbt4334.exe", "reference"};
+    const int rounds = std::atoi(argv[4]);
+    // One round untimed: the file cache and Wine's own caches warm up.
+    for (const char* program : programs) FirstPaint(program);
+    std::vector<double> times[2], ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double pair[2];
+        for (int i = 0; i < 2; ++i) {
+            const int which = (round + i) % 2;
+            pair[which] = FirstPaint(programs[which]);
+            if (pair[which] < 0) {
+                std::fprintf(stderr, "%s: no first paint within 60 s\n", programs[which]);
+                return 1;
+            }
+        }
+        std::printf("round %2d: gbt4334.exe %7.1f ms, reference %7.1f ms\n", round + 1, pair[0], pair[1]);
+        for (int i = 0; i < 2; ++i) times[i].push_back(pair[i]);
+        ratios.push_back(pair[0] / pair[1]);
+    }
+    std::printf("first paint under Wine, %d rounds, interleaved:\n", rounds);
+    for (int i = 0; i < 2; ++i) {
+        const auto [low, high] = Quartiles(times[i]);
+        std::printf("  %-12s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", names[i], Median(times[i]),
+                    low, high, *std::min_element(times[i].begin(), times[i].end()));
+    }
+    const auto [low, high] = Quartiles(ratios);
+    std::printf("  median of per-round ratios gbt4334.exe / reference: %.3f (quartiles %.3f to %.3f; goal <= 1.05)\n",
+                Median(ratios), low, high);
+    return 0;
+}
