@@ -5,9 +5,11 @@
 // read back from the window's pixels. The same condition for every program.
 //
 //   wine_first_paint PROGRAM IGNORED REFERENCE ROUNDS
-// (the arguments of tests/windows/window.sh's driver). Runs one untimed
-// round, then ROUNDS rounds, the two programs in alternating order, and
-// prints each start and the summary.
+// (the arguments of tests/windows/window.sh's driver). Three programs:
+// gbt4334.exe, the reference with every control of the window ("REFERENCE
+// controls") and the reference with one group box. Runs one untimed round,
+// then ROUNDS rounds, each in another order, and prints each start and the
+// summary.
 #include <windows.h>
 
 #include <algorithm>
@@ -18,8 +20,8 @@
 
 namespace {
 
-std::wstring WindowsPath(const char* path) {
-    std::string text = path[0] == '/' ? std::string("Z:") + path : std::string(path);
+std::wstring WindowsPath(const std::string& path) {
+    std::string text = path.starts_with('/') ? "Z:" + path : path;
     std::wstring wide(text.size(), L'\0');
     wide.resize(static_cast<std::size_t>(
         MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
@@ -63,8 +65,8 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
 }
 
 // Milliseconds to the first paint, or a negative value if it never came.
-double FirstPaint(const char* program) {
-    std::wstring commandLine = L"\"" + WindowsPath(program) + L"\"";
+double FirstPaint(const std::string& program, const wchar_t* arguments) {
+    std::wstring commandLine = L"\"" + WindowsPath(program) + L"\"" + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -115,34 +117,49 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM IGNORED REFERENCE ROUNDS\n", argv[0]);
         return 64;
     }
-    const char* programs[2] = {argv[1], argv[3]};
-    const char* names[2] = {"gbt4334.exe", "reference"};
+    struct Program {
+        std::string path;
+        const wchar_t* arguments;
+        const char* name;
+    };
+    const Program programs[] = {
+        {argv[1], L"", "gbt4334.exe"},
+        {argv[3], L" controls", "same controls"},
+        {argv[3], L"", "one group box"},
+    };
+    constexpr int kPrograms = 3;
     const int rounds = std::atoi(argv[4]);
     // One round untimed: the file cache and Wine's own caches warm up.
-    for (const char* program : programs) FirstPaint(program);
-    std::vector<double> times[2], ratios;
+    for (const Program& program : programs) FirstPaint(program.path, program.arguments);
+    std::vector<double> times[kPrograms], toControls, toOne;
     for (int round = 0; round < rounds; ++round) {
-        double pair[2];
-        for (int i = 0; i < 2; ++i) {
-            const int which = (round + i) % 2;
-            pair[which] = FirstPaint(programs[which]);
-            if (pair[which] < 0) {
-                std::fprintf(stderr, "%s: no first paint within 60 s\n", programs[which]);
+        double ms[kPrograms];
+        for (int i = 0; i < kPrograms; ++i) {
+            const int which = (round + i) % kPrograms;
+            ms[which] = FirstPaint(programs[which].path, programs[which].arguments);
+            if (ms[which] < 0) {
+                std::fprintf(stderr, "%s: no first paint within 60 s\n", programs[which].name);
                 return 1;
             }
         }
-        std::printf("round %2d: gbt4334.exe %7.1f ms, reference %7.1f ms\n", round + 1, pair[0], pair[1]);
-        for (int i = 0; i < 2; ++i) times[i].push_back(pair[i]);
-        ratios.push_back(pair[0] / pair[1]);
+        std::printf("round %2d:", round + 1);
+        for (int i = 0; i < kPrograms; ++i) {
+            std::printf(" %s %7.1f ms%s", programs[i].name, ms[i], i + 1 < kPrograms ? "," : "\n");
+            times[i].push_back(ms[i]);
+        }
+        toControls.push_back(ms[0] / ms[1]);
+        toOne.push_back(ms[0] / ms[2]);
     }
     std::printf("first paint under Wine, %d rounds, interleaved:\n", rounds);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kPrograms; ++i) {
         const auto [low, high] = Quartiles(times[i]);
-        std::printf("  %-12s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", names[i], Median(times[i]),
-                    low, high, *std::min_element(times[i].begin(), times[i].end()));
+        std::printf("  %-13s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name,
+                    Median(times[i]), low, high, *std::min_element(times[i].begin(), times[i].end()));
     }
-    const auto [low, high] = Quartiles(ratios);
-    std::printf("  median of per-round ratios gbt4334.exe / reference: %.3f (quartiles %.3f to %.3f; goal <= 1.05)\n",
-                Median(ratios), low, high);
+    for (const auto& [ratios, name] : {std::pair{&toOne, "one group box"}, std::pair{&toControls, "same controls"}}) {
+        const auto [low, high] = Quartiles(*ratios);
+        std::printf("  median of per-round ratios gbt4334.exe / %s: %.3f (quartiles %.3f to %.3f)\n", name,
+                    Median(*ratios), low, high);
+    }
     return 0;
 }

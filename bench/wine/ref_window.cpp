@@ -1,13 +1,24 @@
-// The reference for the first paint of gbt4334.exe: a Win32 window of the
+// The references for the first paint of gbt4334.exe: a Win32 window of the
 // same shape and nothing more. The same window class (no class styles, the
 // button-face background), the same frame (caption, system menu, minimize
 // box), the same outer size of the compact view, centred the same way, the
-// same manifest (common controls 6), and one control: a group box where the
-// window's first group box stands, which the probe looks at. No fonts of its
-// own, no picture, no icon, none of the other controls.
+// same manifest (common controls 6); no fonts of its own, no picture, no
+// icon, no handlers.
+//   wine_ref_window            one control: a group box where the window's
+//                              first group box stands, which the probe
+//                              looks at
+//   wine_ref_window controls   every control of the window's description,
+//                              of the same class, place and caption, shown
+//                              as in the compact view
+#include "form/Queries.h"
+#include "form/Window.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,9 +30,35 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+std::wstring Wide(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+void CreateEveryControl(HWND window, HINSTANCE instance) {
+    for (const form::Control& control : form::kControls) {
+        const wchar_t* name = L"STATIC";
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS, exStyle = 0;
+        switch (control.kind) {
+        case form::Kind::GroupBox: name = L"BUTTON", style |= BS_GROUPBOX; break;
+        case form::Kind::Label: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+        case form::Kind::Edit: name = L"EDIT", style |= ES_AUTOHSCROLL, exStyle = WS_EX_CLIENTEDGE; break;
+        case form::Kind::Button: name = L"BUTTON", style |= BS_PUSHBUTTON; break;
+        case form::Kind::Picture: style |= SS_NOTIFY; break;
+        }
+        if (form::SeenIn(control, form::View::Compact)) style |= WS_VISIBLE;
+        if (!control.enabled) style |= WS_DISABLED;
+        const form::Rect rect = form::ClientRect(control);
+        CreateWindowExW(exStyle, name, Wide(control.caption).c_str(), style, rect.left, rect.top, rect.width,
+                        rect.height, window, nullptr, instance, nullptr);
+    }
+}
+
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLine, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -34,12 +71,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     windowClass.lpszClassName = L"ReferenceWindow";
     RegisterClassExW(&windowClass);
 
-    const int width = 250, height = 282;
+    const form::Size outer = form::OuterSize(form::View::Compact);
+    const int width = outer.width, height = outer.height;
     HWND window = CreateWindowExW(0, L"ReferenceWindow", L"Reference", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, width, height, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
-    CreateWindowExW(0, L"BUTTON", L"\u4EA4\u8D27\u72B6\u6001\u8BD5\u6837\u4FE1\u606F", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
-                    8, 8, 228, 69, window, nullptr, instance, nullptr);
+    if (std::wstring_view(commandLine) == L"controls") {
+        CreateEveryControl(window, instance);
+    } else {
+        const form::Rect first = form::ClientRect(form::kControls.front());
+        CreateWindowExW(0, L"BUTTON", Wide(form::kControls.front().caption).c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
+                        first.left, first.top, first.width, first.height, window, nullptr, instance, nullptr);
+    }
     const int x = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + GetSystemMetrics(SM_XVIRTUALSCREEN) - width / 2;
     const int y = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + GetSystemMetrics(SM_YVIRTUALSCREEN) - height / 2;
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
