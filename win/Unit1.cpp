@@ -235,8 +235,14 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
-    case WM_SETFOCUS:
     case WM_SIZE:
+        if (wParam == SIZE_RESTORED && restoredOuter_) {
+            const form::Size outer = *restoredOuter_;
+            restoredOuter_.reset();
+            SetOuterSize(outer);
+        }
+        [[fallthrough]];
+    case WM_SETFOCUS:
         // A window started minimized is restored: once the system has moved
         // the focus as it does after a restore, EditOD takes it.
         if (!startFocusGiven_) PostMessageW(handle_, StartFocusMessage(), 0, 0);
@@ -335,6 +341,12 @@ void TForm1::ShowView(form::View view) {
 
 // The outer size, frame included; the top-left corner stays.
 void TForm1::SetOuterSize(form::Size outer) {
+    // A maximized window keeps covering the screen: the view's size waits
+    // for the restore.
+    if (IsZoomed(handle_) != FALSE) {
+        restoredOuter_ = outer;
+        return;
+    }
     SetWindowPos(handle_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

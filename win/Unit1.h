@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ private:
     HBITMAP picture_ = nullptr;
     bool shown_ = false;
     bool startFocusGiven_ = false;
+    // The outer size of a view switched to while maximized, for the restore.
+    std::optional<form::Size> restoredOuter_;
     char decimalSeparator_ = '.';
     std::array<HWND, form::kControls.size()> controls_{};
 };

@@ -92,6 +92,34 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
     }
 }
 
+TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
+    Start(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized; }));
+    RECT maximized{};
+    GetWindowRect(window_, &maximized);
+    const RECT centred = CentredCompact();
+    for (const form::View view : {form::View::Expanded, form::View::Compact}) {
+        SCOPED_TRACE(view == form::View::Compact ? "compact" : "expanded");
+        // Still maximized, covering what it covered, with the view's controls.
+        ClickPicture();
+        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Control("GroupBoxResult")) == (view == form::View::Expanded); }));
+        EXPECT_EQ(StateOf(window_), State::Maximized);
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        EXPECT_TRUE(EqualRect(&outer, &maximized)) << Describe(outer);
+        // Restored, it has the view's size at the centred corner.
+        PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == State::Normal && OuterSize() == form::OuterSize(view); }))
+            << OuterSize().width << " x " << OuterSize().height;
+        GetWindowRect(window_, &outer);
+        EXPECT_EQ(outer.left, centred.left);
+        EXPECT_EQ(outer.top, centred.top);
+        ShowWindow(window_, SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized; }));
+    }
+    Close();
+}
+
 const std::array<const char*, 9> kPointInputs = {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"};
 const std::array<const char*, 9> kCommaInputs = {"25", "2", "30", "10", "10,5", "10,45", "10,4", "2", "2"};
 
