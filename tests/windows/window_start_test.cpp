@@ -25,6 +25,14 @@ std::string Describe(const RECT& rect) {
            std::to_string(rect.bottom);
 }
 
+// Maximized, the window covers the work area, its frame past the edges.
+bool CoversWorkArea(HWND window) {
+    RECT work{}, outer{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(window, &outer);
+    return outer.left <= work.left && outer.top <= work.top && outer.right >= work.right && outer.bottom >= work.bottom;
+}
+
 State StateOf(HWND window) {
     if (IsIconic(window) != FALSE) return State::Minimized;
     if (IsZoomed(window) != FALSE) return State::Maximized;
@@ -63,19 +71,17 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
         GetWindowRect(window_, &outer);
         switch (c.expected) {
         case State::Normal:
-            EXPECT_TRUE(EqualRect(&outer, &centred)) << Describe(outer);
+            EXPECT_TRUE(WaitFor([&] {
+                GetWindowRect(window_, &outer);
+                return EqualRect(&outer, &centred) != FALSE;
+            })) << Describe(outer);
             EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
             break;
-        case State::Maximized: {
-            // Although the window has no maximize button, it covers the
-            // work area.
-            RECT work{};
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            EXPECT_TRUE(outer.left <= work.left && outer.top <= work.top && outer.right >= work.right &&
-                        outer.bottom >= work.bottom)
-                << Describe(outer) << " against the work area " << Describe(work);
+        case State::Maximized:
+            // Although the window has no maximize button. (The state shows
+            // before the new rectangle does: wait for both.)
+            EXPECT_TRUE(WaitFor([&] { return CoversWorkArea(window_); })) << Describe(outer);
             break;
-        }
         case State::Minimized: EXPECT_NE(GetForegroundWindow(), window_) << "activated"; break;
         }
         if (c.expected != State::Normal) {
@@ -83,9 +89,10 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
             // focus. (Wine gives another process no window's normal place:
             // its GetWindowPlacement answers with the window's rectangle.)
             PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
-            EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == State::Normal; }));
-            GetWindowRect(window_, &outer);
-            EXPECT_TRUE(EqualRect(&outer, &centred)) << Describe(outer);
+            EXPECT_TRUE(WaitFor([&] {
+                GetWindowRect(window_, &outer);
+                return StateOf(window_) == State::Normal && EqualRect(&outer, &centred) != FALSE;
+            })) << Describe(outer);
             EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
         }
         Close();
@@ -94,7 +101,7 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
 
 TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
     Start(SW_SHOWMAXIMIZED);
-    ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized; }));
+    ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized && CoversWorkArea(window_); }));
     RECT maximized{};
     GetWindowRect(window_, &maximized);
     const RECT centred = CentredCompact();
@@ -115,7 +122,11 @@ TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
         EXPECT_EQ(outer.left, centred.left);
         EXPECT_EQ(outer.top, centred.top);
         ShowWindow(window_, SW_SHOWMAXIMIZED);
-        ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized; }));
+        ASSERT_TRUE(WaitFor([&] {
+            RECT now{};
+            GetWindowRect(window_, &now);
+            return StateOf(window_) == State::Maximized && EqualRect(&now, &maximized) != FALSE;
+        }));
     }
     Close();
 }
