@@ -5,9 +5,10 @@
 // read back from the window's pixels. The same condition for every program.
 //
 //   wine_first_paint PROGRAM IGNORED REFERENCE ROUNDS
-// (the arguments of tests/windows/window.sh's driver). Three programs:
-// gbt4334.exe, the reference with every control of the window ("REFERENCE
-// controls") and the reference with one group box. Runs one untimed round,
+// (the arguments of tests/windows/window.sh's driver). Four programs:
+// gbt4334.exe, the reference with every control of the window in the
+// window's font ("REFERENCE controls font") and in the system's ("REFERENCE
+// controls"), and the reference with one group box. Runs one untimed round,
 // then ROUNDS rounds, each in another order, and prints each start and the
 // summary.
 #include <windows.h>
@@ -124,14 +125,15 @@ int main(int argc, char** argv) {
     };
     const Program programs[] = {
         {argv[1], L"", "gbt4334.exe"},
-        {argv[3], L" controls", "same controls"},
+        {argv[3], L" controls font", "controls, font"},
+        {argv[3], L" controls", "controls"},
         {argv[3], L"", "one group box"},
     };
-    constexpr int kPrograms = 3;
+    constexpr int kPrograms = 4;
     const int rounds = std::atoi(argv[4]);
     // One round untimed: the file cache and Wine's own caches warm up.
     for (const Program& program : programs) FirstPaint(program.path, program.arguments);
-    std::vector<double> times[kPrograms], toControls, toOne;
+    std::vector<double> times[kPrograms], ratios[kPrograms];
     for (int round = 0; round < rounds; ++round) {
         double ms[kPrograms];
         for (int i = 0; i < kPrograms; ++i) {
@@ -147,19 +149,18 @@ int main(int argc, char** argv) {
             std::printf(" %s %7.1f ms%s", programs[i].name, ms[i], i + 1 < kPrograms ? "," : "\n");
             times[i].push_back(ms[i]);
         }
-        toControls.push_back(ms[0] / ms[1]);
-        toOne.push_back(ms[0] / ms[2]);
+        for (int i = 1; i < kPrograms; ++i) ratios[i].push_back(ms[0] / ms[i]);
     }
     std::printf("first paint under Wine, %d rounds, interleaved:\n", rounds);
     for (int i = 0; i < kPrograms; ++i) {
         const auto [low, high] = Quartiles(times[i]);
-        std::printf("  %-13s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name,
+        std::printf("  %-14s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name,
                     Median(times[i]), low, high, *std::min_element(times[i].begin(), times[i].end()));
     }
-    for (const auto& [ratios, name] : {std::pair{&toOne, "one group box"}, std::pair{&toControls, "same controls"}}) {
-        const auto [low, high] = Quartiles(*ratios);
-        std::printf("  median of per-round ratios gbt4334.exe / %s: %.3f (quartiles %.3f to %.3f)\n", name,
-                    Median(*ratios), low, high);
+    for (int i = kPrograms - 1; i >= 1; --i) {
+        const auto [low, high] = Quartiles(ratios[i]);
+        std::printf("  median of per-round ratios gbt4334.exe / %-14s %.3f (quartiles %.3f to %.3f)\n",
+                    (std::string(programs[i].name) + ":").c_str(), Median(ratios[i]), low, high);
     }
     return 0;
 }

@@ -9,7 +9,9 @@
 //                              looks at
 //   wine_ref_window controls   every control of the window's description,
 //                              of the same class, place and caption, shown
-//                              as in the compact view
+//                              as in the compact view, in the system's font
+//   wine_ref_window controls font   the same in the window's font (Tahoma
+//                              at 11 pixels, no bold)
 #include "form/Queries.h"
 #include "form/Window.h"
 
@@ -37,7 +39,7 @@ std::wstring Wide(std::string_view text) {
     return wide;
 }
 
-void CreateEveryControl(HWND window, HINSTANCE instance) {
+void CreateEveryControl(HWND window, HINSTANCE instance, HFONT font) {
     for (const form::Control& control : form::kControls) {
         const wchar_t* name = L"STATIC";
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS, exStyle = 0;
@@ -51,8 +53,9 @@ void CreateEveryControl(HWND window, HINSTANCE instance) {
         if (form::SeenIn(control, form::View::Compact)) style |= WS_VISIBLE;
         if (!control.enabled) style |= WS_DISABLED;
         const form::Rect rect = form::ClientRect(control);
-        CreateWindowExW(exStyle, name, Wide(control.caption).c_str(), style, rect.left, rect.top, rect.width,
-                        rect.height, window, nullptr, instance, nullptr);
+        HWND child = CreateWindowExW(exStyle, name, Wide(control.caption).c_str(), style, rect.left, rect.top,
+                                     rect.width, rect.height, window, nullptr, instance, nullptr);
+        if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
 }
 
@@ -76,8 +79,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR commandLin
     HWND window = CreateWindowExW(0, L"ReferenceWindow", L"Reference", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, width, height, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
-    if (std::wstring_view(commandLine) == L"controls") {
-        CreateEveryControl(window, instance);
+    const std::wstring_view mode(commandLine);
+    if (mode.starts_with(L"controls")) {
+        HFONT font = nullptr;
+        if (mode == L"controls font") {
+            font = CreateFontW(-form::kFontPixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                               Wide(form::kFontFace).c_str());
+        }
+        CreateEveryControl(window, instance, font);
     } else {
         const form::Rect first = form::ClientRect(form::kControls.front());
         CreateWindowExW(0, L"BUTTON", Wide(form::kControls.front().caption).c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
