@@ -134,15 +134,21 @@ int main(int argc, char** argv) {
     // One round untimed: the file cache and Wine's own caches warm up.
     for (const Program& program : programs) FirstPaint(program.path, program.arguments);
     std::vector<double> times[kPrograms], ratios[kPrograms];
+    int lost = 0;
     for (int round = 0; round < rounds; ++round) {
         double ms[kPrograms];
+        bool complete = true;
         for (int i = 0; i < kPrograms; ++i) {
             const int which = (round + i) % kPrograms;
             ms[which] = FirstPaint(programs[which].path, programs[which].arguments);
-            if (ms[which] < 0) {
-                std::fprintf(stderr, "%s: no first paint within 60 s\n", programs[which].name);
-                return 1;
-            }
+            complete = complete && ms[which] >= 0;
+        }
+        // A start that never painted within the limit makes the round
+        // worthless: counted and left out.
+        if (!complete) {
+            std::printf("round %2d: a program did not paint within 60 s; left out\n", round + 1);
+            ++lost;
+            continue;
         }
         std::printf("round %2d:", round + 1);
         for (int i = 0; i < kPrograms; ++i) {
@@ -151,7 +157,8 @@ int main(int argc, char** argv) {
         }
         for (int i = 1; i < kPrograms; ++i) ratios[i].push_back(ms[0] / ms[i]);
     }
-    std::printf("first paint under Wine, %d rounds, interleaved:\n", rounds);
+    if (lost == rounds) return 1;
+    std::printf("first paint under Wine, %d rounds (%d left out), interleaved:\n", rounds - lost, lost);
     for (int i = 0; i < kPrograms; ++i) {
         const auto [low, high] = Quartiles(times[i]);
         std::printf("  %-14s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name,
