@@ -114,6 +114,7 @@ TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
         RECT outer{};
         GetWindowRect(window_, &outer);
         EXPECT_TRUE(EqualRect(&outer, &maximized)) << Describe(outer);
+        if (view == form::View::Expanded) SaveScreenshot(window_, "window-maximized-expanded.png");
         // Restored, it has the view's size at the centred corner.
         PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
         EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == State::Normal && OuterSize() == form::OuterSize(view); }))
