@@ -4,6 +4,8 @@
 #include "Boxes.h"
 #include "Dpi.h"
 #include "Picture.h"
+#include "RegionalSettings.h"
+#include "StartState.h"
 
 #include "DecimalSeparator.h"
 #include "calc/outcome.h"
@@ -169,8 +171,17 @@ void TForm1::Show(int showCommand) {
         SetWindowPos(handle_, nullptr, std::max(x, left), std::max(y, top), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ShowWindow(handle_, showCommand);
+    ShowInStartState(handle_, showCommand);
     UpdateWindow(handle_);
+    GiveStartFocus();
+}
+
+// EditOD takes the focus when the window first shows, or, if it starts
+// minimized without activation, when it is first restored and active:
+// focusing a field earlier would activate the window.
+void TForm1::GiveStartFocus() {
+    if (startFocusGiven_ || IsIconic(handle_) || GetActiveWindow() != handle_) return;
+    startFocusGiven_ = true;
     SetFocus(ControlOf(calc::Field::EditOD));
 }
 
@@ -191,6 +202,13 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == StartFocusMessage()) {
+        GiveStartFocus();
+        return 0;
+    }
+    if (TakeStandInSeparator(message, wParam)) return 0;
+    // The user may have changed the decimal symbol.
+    if (AnnouncesNewSettings(message)) decimalSeparator_ = DecimalSeparatorNow();
     switch (message) {
     case WM_COMMAND:
         Command(LOWORD(wParam), HIWORD(wParam));
@@ -219,10 +237,25 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         *reinterpret_cast<SIZE*>(lParam) = SIZE{size.width, size.height};
         return TRUE;
     }
-    case WM_SETTINGCHANGE:
-        // The user may have changed the decimal symbol.
-        decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED && restoredOuter_) {
+            const form::Size outer = *restoredOuter_;
+            restoredOuter_.reset();
+            SetOuterSize(outer);
+        }
+        [[fallthrough]];
+    case WM_SETFOCUS:
+        // A window started minimized is restored: once the system has moved
+        // the focus as it does after a restore, EditOD takes it.
+        if (!startFocusGiven_) PostMessageW(handle_, StartFocusMessage(), 0, 0);
         break;
+    case WM_QUERYENDSESSION:
+        // A log-off or shut-down is agreed to at once: nothing to save or ask.
+        return TRUE;
+    case WM_ENDSESSION:
+        // The session ends: the process with it, without going back to the loop.
+        if (wParam != FALSE) ExitProcess(0);
+        return 0;
     case WM_DESTROY:
         handle_ = nullptr;
         PostQuitMessage(0);
@@ -311,6 +344,12 @@ void TForm1::ShowView(form::View view) {
 
 // The outer size, frame included; the top-left corner stays.
 void TForm1::SetOuterSize(form::Size outer) {
+    // A maximized window keeps covering the screen: the view's size waits
+    // for the restore.
+    if (IsZoomed(handle_) != FALSE) {
+        restoredOuter_ = outer;
+        return;
+    }
     SetWindowPos(handle_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

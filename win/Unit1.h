@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ private:
     void Guarded(void (TForm1::*handler)());
     void ShowView(form::View view);
     void SetOuterSize(form::Size outer);
+    void GiveStartFocus();
     HWND ControlOf(calc::Field field) const;
     calc::Session MakeSession();
     // The window at the screen's density (ScaleToDpi.cpp): the fonts and the
@@ -73,6 +75,9 @@ private:
     // Pixels per inch of the monitor the window is on.
     int dpi_ = 0;
     bool shown_ = false;
+    bool startFocusGiven_ = false;
+    // The outer size of a view switched to while maximized, for the restore.
+    std::optional<form::Size> restoredOuter_;
     char decimalSeparator_ = '.';
     std::array<HWND, form::kControls.size()> controls_{};
 };

@@ -1,4 +1,5 @@
 // gbt4334.exe: the window on Windows.
+#include "StartState.h"
 #include "Unit1.h"
 
 #include <commctrl.h>
@@ -13,7 +14,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 
     gbt4334::win::TForm1 form(instance);
     if (form.Handle() == nullptr) return 1;
-    form.Show(showCommand);
+    form.Show(gbt4334::win::StartShowCommand(showCommand));
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

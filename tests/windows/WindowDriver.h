@@ -11,6 +11,7 @@
 #include "form/Window.h"
 
 #include "Png.h"
+#include "tests/support/CreateProcess_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ protected:
         std::wstring commandLine = L"\"" + WindowsPath(gProgram) + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+        ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
                                    &startup, &process_))
             << "cannot start " << gProgram;
         const std::wstring caption = Wide(form::kCaption);
@@ -266,6 +267,54 @@ protected:
 
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
+};
+
+// The window of the given process with the window's caption, once visible.
+inline HWND FindProgramWindow(DWORD process) {
+    const std::wstring caption = Wide(form::kCaption);
+    for (HWND window = FindWindowW(L"TForm1", caption.c_str()); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"TForm1", caption.c_str())) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+// The control of the window's thread that has the keyboard focus.
+inline HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) == FALSE) return nullptr;
+    return info.hwndFocus;
+}
+
+// The program started as a starter that asks for a show state does
+// (STARTF_USESHOWWINDOW); each test starts and closes it itself, as often as
+// it needs.
+class WindowStartTest : public WindowTest {
+protected:
+    void SetUp() override {}
+
+    void Start(WORD showWindow) {
+        std::wstring commandLine = L"\"" + WindowsPath(gProgram) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = showWindow;
+        ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
+                                   &startup, &process_))
+            << "cannot start " << gProgram;
+        ASSERT_TRUE(WaitFor([&] { return (window_ = FindProgramWindow(process_.dwProcessId)) != nullptr; }))
+            << "no visible window captioned \"" << form::kCaption << "\"";
+    }
+
+    // Closes the window as TearDown does: nothing asked, exit code 0.
+    void Close() {
+        WindowTest::TearDown();
+        process_ = {};
+        window_ = nullptr;
+    }
 };
 
 } // namespace window_driver

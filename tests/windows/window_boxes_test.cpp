@@ -367,7 +367,7 @@ protected:
         std::wstring commandLine = L"\"" + WindowsPath(probe_) + L"\" \"" + text + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        EXPECT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+        EXPECT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
                                    &startup, &process_));
         HWND box = nullptr;
         EXPECT_TRUE(WaitFor([&] {

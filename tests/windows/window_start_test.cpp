@@ -1,0 +1,216 @@
+// How the window opens, what it reads again while it runs, and how it ends
+// with the session.
+#include "WindowDriver.h"
+
+#include "win/RegionalSettings.h"
+
+namespace {
+
+using namespace window_driver;
+using F = calc::Field;
+
+enum class State { Normal, Maximized, Minimized };
+
+// The compact view, centred on the desktop: where every start leaves the
+// window when it is restored.
+RECT CentredCompact() {
+    const form::Size outer = form::OuterSize(form::View::Compact);
+    const int left = GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2 + GetSystemMetrics(SM_XVIRTUALSCREEN) - outer.width / 2;
+    const int top = GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2 + GetSystemMetrics(SM_YVIRTUALSCREEN) - outer.height / 2;
+    return {left, top, left + outer.width, top + outer.height};
+}
+
+std::string Describe(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " + std::to_string(rect.right) + "," +
+           std::to_string(rect.bottom);
+}
+
+// Maximized, the window covers the work area, its frame past the edges.
+bool CoversWorkArea(HWND window) {
+    RECT work{}, outer{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(window, &outer);
+    return outer.left <= work.left && outer.top <= work.top && outer.right >= work.right && outer.bottom >= work.bottom;
+}
+
+State StateOf(HWND window) {
+    if (IsIconic(window) != FALSE) return State::Minimized;
+    if (IsZoomed(window) != FALSE) return State::Maximized;
+    return State::Normal;
+}
+
+using WindowStart = WindowStartTest;
+
+TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
+    struct Case {
+        WORD request;
+        const char* name;
+        State expected;
+    };
+    // Only a maximized start and a minimized one without activation are
+    // taken; every other request opens the window normal and shown.
+    const Case cases[] = {
+        {SW_SHOWMAXIMIZED, "SW_SHOWMAXIMIZED", State::Maximized},
+        {SW_SHOWMINNOACTIVE, "SW_SHOWMINNOACTIVE", State::Minimized},
+        {SW_SHOWNORMAL, "SW_SHOWNORMAL", State::Normal},
+        {SW_SHOWDEFAULT, "SW_SHOWDEFAULT", State::Normal},
+        {SW_HIDE, "SW_HIDE", State::Normal},
+        {SW_SHOWMINIMIZED, "SW_SHOWMINIMIZED", State::Normal},
+        {SW_MINIMIZE, "SW_MINIMIZE", State::Normal},
+        {SW_SHOWNOACTIVATE, "SW_SHOWNOACTIVATE", State::Normal},
+    };
+    const RECT centred = CentredCompact();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.request);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == c.expected; }))
+            << "state " << static_cast<int>(StateOf(window_));
+        EXPECT_TRUE(IsWindowVisible(window_));
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        switch (c.expected) {
+        case State::Normal:
+            EXPECT_TRUE(WaitFor([&] {
+                GetWindowRect(window_, &outer);
+                return EqualRect(&outer, &centred) != FALSE;
+            })) << Describe(outer);
+            EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
+            break;
+        case State::Maximized:
+            // Although the window has no maximize button. (The state shows
+            // before the new rectangle does: wait for both.)
+            EXPECT_TRUE(WaitFor([&] { return CoversWorkArea(window_); })) << Describe(outer);
+            break;
+        case State::Minimized: EXPECT_NE(GetForegroundWindow(), window_) << "activated"; break;
+        }
+        if (c.expected != State::Normal) {
+            // Restored, it is the compact view, centred, and EditOD has the
+            // focus. (Wine gives another process no window's normal place:
+            // its GetWindowPlacement answers with the window's rectangle.)
+            PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+            EXPECT_TRUE(WaitFor([&] {
+                GetWindowRect(window_, &outer);
+                return StateOf(window_) == State::Normal && EqualRect(&outer, &centred) != FALSE;
+            })) << Describe(outer);
+            EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
+        }
+        Close();
+    }
+}
+
+TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
+    Start(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(WaitFor([&] { return StateOf(window_) == State::Maximized && CoversWorkArea(window_); }));
+    RECT maximized{};
+    GetWindowRect(window_, &maximized);
+    const RECT centred = CentredCompact();
+    for (const form::View view : {form::View::Expanded, form::View::Compact}) {
+        SCOPED_TRACE(view == form::View::Compact ? "compact" : "expanded");
+        // Still maximized, covering what it covered, with the view's controls.
+        ClickPicture();
+        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(Control("GroupBoxResult")) == (view == form::View::Expanded); }));
+        EXPECT_EQ(StateOf(window_), State::Maximized);
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        EXPECT_TRUE(EqualRect(&outer, &maximized)) << Describe(outer);
+        if (view == form::View::Expanded) SaveScreenshot(window_, "window-maximized-expanded.png");
+        // Restored, it has the view's size at the centred corner.
+        PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == State::Normal && OuterSize() == form::OuterSize(view); }))
+            << OuterSize().width << " x " << OuterSize().height;
+        GetWindowRect(window_, &outer);
+        EXPECT_EQ(outer.left, centred.left);
+        EXPECT_EQ(outer.top, centred.top);
+        ShowWindow(window_, SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(WaitFor([&] {
+            RECT now{};
+            GetWindowRect(window_, &now);
+            return StateOf(window_) == State::Maximized && EqualRect(&now, &maximized) != FALSE;
+        }));
+    }
+    Close();
+}
+
+const std::array<const char*, 9> kPointInputs = {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"};
+const std::array<const char*, 9> kCommaInputs = {"25", "2", "30", "10", "10,5", "10,45", "10,4", "2", "2"};
+
+TEST_F(WindowTest, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
+    const UINT standIn = RegisterWindowMessageW(gbt4334::win::kStandInSeparatorMessage);
+    const wchar_t intl[] = L"intl";
+    struct Announcement {
+        const char* name;
+        UINT message;
+        LPARAM lParam;
+    };
+    const Announcement announcements[] = {
+        {"a change of the regional settings", WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(intl)},
+        {"a new taskbar", RegisterWindowMessageW(L"TaskbarCreated"), 0},
+    };
+    const auto calculate = [&](const std::array<const char*, 9>& inputs, const wchar_t* expected) {
+        SetText(F::EditRate, "");
+        Fill(calc::kAsDelivered, inputs);
+        Click("BtnOK");
+        return WaitFor([&] { return Text(F::EditRate) == expected; });
+    };
+    for (const Announcement& announcement : announcements) {
+        SCOPED_TRACE(announcement.name);
+        SendMessageW(window_, standIn, L',', 0);
+        // Nothing announced yet: the window still has the point.
+        EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
+        EXPECT_TRUE(calculate(kCommaInputs, L"31,46/31,46")) << OpenBox();
+        // And back.
+        SendMessageW(window_, standIn, 0, 0);
+        SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
+        EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
+    }
+}
+
+// Run in a prefix whose regional settings have a comma as the decimal
+// symbol (its own ctest entry): a new process reads it.
+TEST_F(WindowTest, CommaFromTheRegionalSettingsReadsAndWritesCommas) {
+    Fill(calc::kAsDelivered, kCommaInputs);
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31,46/31,46"; })) << OpenBox();
+    SetText(F::EditRate, "");
+    Fill(calc::kAsDelivered, kPointInputs);
+    Click("BtnOK");
+    AnswerBox("'10.5' is not a valid floating point value.");
+    EXPECT_EQ(Text(F::EditRate), L"");
+}
+
+TEST_F(WindowTest, ALogOffIsAgreedToAtOnceAndItsEndEndsTheProcess) {
+    // Idle, and with a message box open: the answer is the same, and no box
+    // asks anything.
+    for (const bool boxOpen : {false, true}) {
+        SCOPED_TRACE(boxOpen ? "a box open" : "idle");
+        if (boxOpen) {
+            Fill(calc::kAsDelivered, {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", ""});
+            Click("BtnOK");
+            ASSERT_TRUE(WaitFor([&] { return FindBox(process_.dwProcessId) != nullptr; })) << "no box";
+        }
+        const HWND box = FindBox(process_.dwProcessId);
+        for (const LPARAM reason : {LPARAM{0}, LPARAM{ENDSESSION_LOGOFF}}) {
+            DWORD_PTR answer = FALSE;
+            ASSERT_NE(SendMessageTimeoutW(window_, WM_QUERYENDSESSION, 0, reason, SMTO_NORMAL, 60000, &answer), 0);
+            EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+            EXPECT_EQ(FindBox(process_.dwProcessId), box);
+        }
+        // The session goes on after all: so does the window.
+        DWORD_PTR ignored = 0;
+        ASSERT_NE(SendMessageTimeoutW(window_, WM_ENDSESSION, FALSE, 0, SMTO_NORMAL, 60000, &ignored), 0);
+        EXPECT_EQ(WaitForSingleObject(process_.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    }
+    // The end confirmed: the process ends with 0, the box still open.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 60000, &ignored);
+    ASSERT_EQ(WaitForSingleObject(process_.hProcess, 60000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD status = 99;
+    GetExitCodeProcess(process_.hProcess, &status);
+    EXPECT_EQ(status, 0u);
+    window_ = nullptr;
+}
+
+} // namespace
