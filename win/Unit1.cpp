@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Boxes.h"
+#include "ControlBehaviours.h"
 #include "Picture.h"
 
 #include "DecimalSeparator.h"
@@ -125,6 +126,7 @@ TForm1::TForm1(HINSTANCE instance) {
                               laidOut.width, laidOut.height, nullptr, nullptr, instance, this);
     if (handle_ == nullptr) return;
     CreateControls();
+    AttachControlBehaviours(controls_);
     Guarded(&TForm1::FormCreate);
 }
 
