@@ -85,8 +85,11 @@ TEST_F(KeysTest, TabAndShiftTabWalkBothChainsSelectingEachFieldsText) {
                 SCOPED_TRACE(std::string(next.name));
                 ASSERT_TRUE(Tab(backwards));
                 EXPECT_EQ(Focus(), Control(next.name));
+                // The focus shows before the field has handled it: wait.
                 if (next.kind == form::Kind::Edit) {
-                    EXPECT_EQ(Selection(Control(next.name)), std::make_pair(0, 4)) << "the text is not selected";
+                    HWND field = Control(next.name);
+                    EXPECT_TRUE(WaitFor([&] { return Selection(field) == std::make_pair(0, 4); }))
+                        << "the text is not selected";
                 }
             }
         }
@@ -100,13 +103,14 @@ TEST_F(KeysTest, AClickInAFieldSelectsNothing) {
     SetText(F::EditLong, "30");
     ClickAt(CentreOf(Control(F::EditWT)));
     ASSERT_TRUE(WaitForFocus(Control(F::EditWT)));
-    const auto [start, end] = Selection(Control(F::EditWT));
-    EXPECT_EQ(start, end) << "a click selected text";
-    EXPECT_GT(start, 0);
-    EXPECT_LT(start, 9);
+    // The caret where the click was, inside the text, and nothing selected.
+    EXPECT_TRUE(WaitFor([&] {
+        const auto [start, end] = Selection(Control(F::EditWT));
+        return start == end && start > 0 && start < 9;
+    })) << "selected " << Selection(Control(F::EditWT)).first << " to " << Selection(Control(F::EditWT)).second;
     ASSERT_TRUE(Tab());
     EXPECT_EQ(Focus(), Control(F::EditLong));
-    EXPECT_EQ(Selection(Control(F::EditLong)), std::make_pair(0, 2));
+    EXPECT_TRUE(WaitFor([&] { return Selection(Control(F::EditLong)) == std::make_pair(0, 2); }));
 }
 
 // Enter and Space on a focused button click it: the calculation, then the
@@ -180,7 +184,7 @@ TEST_F(KeysTest, CollapsingFromASensitizedFieldLeavesTheFocusWithTheWindow) {
     ASSERT_TRUE(TabTo("EditAddOD"));
     ClickAt(CentreOf(Control("ImageMore")));
     ASSERT_TRUE(WaitForView(form::View::Compact));
-    EXPECT_EQ(Focus(), window_);
+    EXPECT_TRUE(WaitFor([&] { return Focus() == window_; })) << "a control kept the focus";
     ASSERT_TRUE(Tab());
     EXPECT_EQ(Focus(), Control(F::EditOD));
     // The hidden field kept its text.
@@ -268,6 +272,7 @@ TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
     MoveMouse(over);
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(tip) != FALSE; })) << "the tool tip did not show";
     EXPECT_EQ(TextOf(tip), text);
+    SaveScreenshot(tip, "window-tooltip.png");
     // Resting on: it hides after a while by itself.
     EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(tip) == FALSE; })) << "the tool tip stayed";
 
