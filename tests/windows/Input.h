@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 namespace window_driver {
@@ -75,16 +76,37 @@ inline void SendMouse(const std::vector<INPUT>& inputs) {
 
 inline void MoveMouse(POINT to) { SendMouse({MouseInput(to, 0)}); }
 
+// Moves the pointer and waits until it is there and the condition holds,
+// moving it again whenever it is found elsewhere: under Wine the X server's
+// report of an earlier move can come late and put the pointer back where
+// that move went.
+inline bool MoveMouseUntil(POINT to, const std::function<bool()>& condition) {
+    MoveMouse(to);
+    return WaitFor([&] {
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x != to.x || at.y != to.y) {
+            MoveMouse(to);
+            return false;
+        }
+        return condition();
+    });
+}
+
 // The left button pressed at one point and released at another.
+// The pointer is at the press first, so that no late report of an earlier
+// move comes while the button is down.
 inline void Drag(POINT press, POINT release) {
-    SendMouse({MouseInput(press, 0), MouseInput(press, MOUSEEVENTF_LEFTDOWN), MouseInput(release, 0),
+    MoveMouseUntil(press, [] { return true; });
+    SendMouse({MouseInput(press, MOUSEEVENTF_LEFTDOWN), MouseInput(release, 0),
                MouseInput(release, MOUSEEVENTF_LEFTUP)});
 }
 
 inline void ClickAt(POINT at) { Drag(at, at); }
 
 inline void DoubleClickAt(POINT at) {
-    SendMouse({MouseInput(at, 0), MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
+    MoveMouseUntil(at, [] { return true; });
+    SendMouse({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
                MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
 }
 

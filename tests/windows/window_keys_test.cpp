@@ -79,6 +79,11 @@ TEST_F(KeysTest, TabAndShiftTabWalkBothChainsSelectingEachFieldsText) {
         for (const bool backwards : {false, true}) {
             SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
             ASSERT_TRUE(WaitForFocus(Control(F::EditOD)));
+            // A field keeps its selection when it loses the focus: start
+            // each walk with none.
+            for (const form::Control* control : chain) {
+                SendMessageW(Control(control->name), EM_SETSEL, 0, 0);
+            }
             for (std::size_t step = 1; step <= chain.size(); ++step) {
                 const std::size_t index = backwards ? (chain.size() - step) % chain.size() : step % chain.size();
                 const form::Control& next = *chain[index];
@@ -241,47 +246,46 @@ TEST_F(KeysTest, ThePictureRunsOnlyOnAPressAndAReleaseOverIt) {
     EXPECT_TRUE(WaitForView(form::View::Expanded)) << "a double click did not switch the view once";
 }
 
-// The tool tip's window of the process: the one with a tool in it.
-HWND ToolTipOf(DWORD process) {
-    HWND found = nullptr;
+// The tool tip windows of the process that hold a tool.
+std::vector<HWND> ToolTipsOf(DWORD process) {
+    std::vector<HWND> tips;
     for (HWND window = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); window != nullptr;
          window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner == process && SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0) > 0) found = window;
+        if (owner == process && SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0) > 0) tips.push_back(window);
     }
-    return found;
+    return tips;
 }
 
 // The picture's tool tip shows its text while the pointer rests on the
-// picture, hides by itself, and hides when the pointer leaves; it has one
-// tool, so nothing else shows one.
+// picture, hides by itself, and hides when the pointer leaves; it is the
+// process's one tool tip and has one tool, so nothing else shows one.
 TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
-    HWND tip = ToolTipOf(process_.dwProcessId);
-    ASSERT_NE(tip, nullptr) << "no tool tip";
+    const std::vector<HWND> tips = ToolTipsOf(process_.dwProcessId);
+    ASSERT_EQ(tips.size(), 1u) << "not one tool tip";
+    HWND tip = tips.front();
     EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
     EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), form::kHintPause);
     EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), form::kHintHidePause);
 
     const std::wstring text = Wide(form::FindControl("ImageMore")->toolTip);
-    // Away on the desktop: the window's thread sees only the move onto the
-    // picture, which it cannot merge with a move over one of its own controls.
+    // Away on the desktop, off the window.
     const POINT away{10, 10};
     const POINT over = CentreOf(Control("ImageMore"));
-    MoveMouse(away);
-    MoveMouse(over);
-    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(tip) != FALSE; })) << "the tool tip did not show";
+    const auto shown = [&] { return IsWindowVisible(tip) != FALSE; };
+    const auto hidden = [&] { return IsWindowVisible(tip) == FALSE; };
+    ASSERT_TRUE(MoveMouseUntil(away, hidden));
+    ASSERT_TRUE(MoveMouseUntil(over, shown)) << "the tool tip did not show";
     EXPECT_EQ(TextOf(tip), text);
     SaveScreenshot(tip, "window-tooltip.png");
     // Resting on: it hides after a while by itself.
-    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(tip) == FALSE; })) << "the tool tip stayed";
+    EXPECT_TRUE(WaitFor(hidden)) << "the tool tip stayed";
 
     // Back on, then away: it shows and goes with the pointer.
-    MoveMouse(away);
-    MoveMouse(over);
-    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(tip) != FALSE; })) << "the tool tip did not show again";
-    MoveMouse(away);
-    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(tip) == FALSE; })) << "the tool tip stayed after leaving";
+    ASSERT_TRUE(MoveMouseUntil(away, hidden));
+    ASSERT_TRUE(MoveMouseUntil(over, shown)) << "the tool tip did not show again";
+    EXPECT_TRUE(MoveMouseUntil(away, hidden)) << "the tool tip stayed after leaving";
 }
 
 } // namespace
