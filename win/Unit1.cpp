@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include "Accessible.h"
 #include "Boxes.h"
 #include "ControlBehaviours.h"
+#include "Dpi.h"
 #include "Picture.h"
 
 #include "DecimalSeparator.h"
@@ -73,14 +75,6 @@ Class ClassOf(const form::Control& control) {
     return {L"STATIC", 0, 0};
 }
 
-HFONT CreateWindowFont(bool bold) {
-    const std::wstring face = WideFromUtf8(form::kFontFace);
-    // A negative height is the character height, internal leading excluded.
-    return CreateFontW(-form::kFontPixelSize, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-}
-
 DWORD FrameStyle() {
     static_assert(!form::kFrame.resizable, "the views hold the window's size fixed");
     // No WS_CLIPCHILDREN: a group box paints only its frame and title, so
@@ -115,9 +109,6 @@ TForm1::TForm1(HINSTANCE instance) {
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
 
-    font_ = CreateWindowFont(false);
-    boldFont_ = CreateWindowFont(true);
-    picture_ = CreateImageMoreBitmap();
     decimalSeparator_ = gbt4334::SystemDecimalSeparator();
 
     const std::wstring caption = WideFromUtf8(form::kCaption);
@@ -125,6 +116,7 @@ TForm1::TForm1(HINSTANCE instance) {
     handle_ = CreateWindowExW(0, kClassName, caption.c_str(), FrameStyle(), CW_USEDEFAULT, CW_USEDEFAULT,
                               laidOut.width, laidOut.height, nullptr, nullptr, instance, this);
     if (handle_ == nullptr) return;
+    UseDpi(DpiOf(handle_));
     CreateControls();
     AttachControlBehaviours(controls_);
     Guarded(&TForm1::FormCreate);
@@ -148,7 +140,7 @@ void TForm1::CreateControls() {
         if (!control.enabled) style |= WS_DISABLED;
         // Every control is a child of the window, so that its notifications
         // come here; its place is its group box's plus its own.
-        const form::Rect rect = form::ClientRect(control);
+        const form::Rect rect = PlaceAtDpi(control);
         const std::wstring caption = WideFromUtf8(control.caption);
         const int id = kFirstControlId + static_cast<int>(row);
         HWND child = CreateWindowExW(kind.exStyle, kind.name, caption.c_str(), style, rect.left, rect.top,
@@ -160,6 +152,7 @@ void TForm1::CreateControls() {
         if (control.kind == form::Kind::Picture && picture_ != nullptr) {
             SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
         }
+        NameForScreenReaders(child, control);
     }
 }
 
@@ -219,6 +212,15 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     }
+    case WM_DPICHANGED:
+        // Moved to a monitor of another density, or the density changed.
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case kWmGetDpiScaledSize: {
+        const form::Size size = DpiScaledSize(LOWORD(wParam));
+        *reinterpret_cast<SIZE*>(lParam) = SIZE{size.width, size.height};
+        return TRUE;
+    }
     case WM_SETTINGCHANGE:
         // The user may have changed the decimal symbol.
         decimalSeparator_ = gbt4334::SystemDecimalSeparator();
@@ -265,7 +267,8 @@ void TForm1::SetText(calc::Field field, std::string_view text) {
     ReleaseDC(control, dc);
     RECT rect{};
     GetClientRect(control, &rect);
-    SetWindowPos(control, nullptr, 0, 0, extent.cx, rect.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, 0, 0, extent.cx, std::max(extent.cy, rect.bottom),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::ShowMessage(std::string_view text) { ShowMessageBox(handle_, text); }
@@ -296,7 +299,7 @@ void TForm1::BtnClearClick() { calc::ClearFields(*this, form::kEditFieldsInCreat
 void TForm1::BtnAddClearClick() { calc::ClearFields(*this, form::kEditFieldsInCreationOrder); }
 
 void TForm1::ShowView(form::View view) {
-    SetOuterSize(form::OuterSize(view));
+    SetOuterSize(Scaled(form::OuterSize(view), dpi_));
     const HWND focus = GetFocus();
     for (const form::Control& control : form::kControls) {
         if (control.shown == form::Shown::InBothViews) continue;

@@ -59,11 +59,19 @@ private:
     void SetOuterSize(form::Size outer);
     HWND ControlOf(calc::Field field) const;
     calc::Session MakeSession();
+    // The window at the screen's density (ScaleToDpi.cpp): the fonts and the
+    // picture made for it, and every control placed for it.
+    void UseDpi(int dpi);
+    form::Rect PlaceAtDpi(const form::Control& control) const;
+    void DpiChanged(int dpi, const RECT& suggested);
+    form::Size DpiScaledSize(int dpi) const;
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     HBITMAP picture_ = nullptr;
+    // Pixels per inch of the monitor the window is on.
+    int dpi_ = 0;
     bool shown_ = false;
     char decimalSeparator_ = '.';
     std::array<HWND, form::kControls.size()> controls_{};

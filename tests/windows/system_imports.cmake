@@ -14,7 +14,9 @@ endif()
 # system's msvcrt.dll; a DLL of MinGW's own runtime (libstdc++, libgcc,
 # winpthread) or of the newer universal C runtime (api-ms-win-*) is not allowed.
 set(allowed kernel32.dll msvcrt.dll user32.dll gdi32.dll comctl32.dll advapi32.dll shell32.dll ole32.dll
-    ws2_32.dll)
+    ws2_32.dll
+    # Accessibility: the system's accessible objects and the BSTRs they pass.
+    oleacc.dll oleaut32.dll)
 # Functions of those DLLs that first came with Windows 8 or later and that a
 # runtime library might call directly.
 set(too_new GetSystemTimePreciseAsFileTime CreateFile2 GetCurrentThreadStackLimits
