@@ -52,7 +52,18 @@ protected:
     // focus.
     ::testing::AssertionResult AllHandled() { return Tab(); }
 
-    bool Shows(form::View view) { return OuterSize() == form::OuterSize(view); }
+    // The view by what is shown, not by the window's size, which follows the
+    // screen's density.
+    bool Shows(form::View view) {
+        for (const form::Control& control : form::kControls) {
+            if (control.kind == form::Kind::GroupBox &&
+                (IsWindowVisible(Control(control.name)) != FALSE) != form::SeenIn(control, view)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool WaitForShown(form::View view) { return WaitFor([&] { return Shows(view); }); }
 
     void FillValidAsDelivered() { Fill(calc::kAsDelivered, {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"}); }
 };
@@ -73,7 +84,7 @@ TEST_F(KeysTest, TabAndShiftTabWalkBothChainsSelectingEachFieldsText) {
         SCOPED_TRACE(view == form::View::Compact ? "compact" : "expanded");
         if (view == form::View::Expanded) {
             ClickPicture();
-            ASSERT_TRUE(WaitForView(form::View::Expanded));
+            ASSERT_TRUE(WaitForShown(form::View::Expanded));
         }
         const std::vector<const form::Control*> chain = form::TabChain(view);
         for (const bool backwards : {false, true}) {
@@ -184,11 +195,11 @@ TEST_F(KeysTest, EnterAndEscapeInAFieldRunNothing) {
 TEST_F(KeysTest, CollapsingFromASensitizedFieldLeavesTheFocusWithTheWindow) {
     // Posted, so that the click below is no double click with this one.
     ClickPicture();
-    ASSERT_TRUE(WaitForView(form::View::Expanded));
+    ASSERT_TRUE(WaitForShown(form::View::Expanded));
     SetText(F::EditAddOD, "25");
     ASSERT_TRUE(TabTo("EditAddOD"));
     ClickAt(CentreOf(Control("ImageMore")));
-    ASSERT_TRUE(WaitForView(form::View::Compact));
+    ASSERT_TRUE(WaitForShown(form::View::Compact));
     EXPECT_TRUE(WaitFor([&] { return Focus() == window_; })) << "a control kept the focus";
     ASSERT_TRUE(Tab());
     EXPECT_EQ(Focus(), Control(F::EditOD));
@@ -206,7 +217,7 @@ TEST_F(KeysTest, ClicksOnWhatTakesNoFocusLeaveItWhereItWas) {
         const form::View before = Shows(form::View::Compact) ? form::View::Compact : form::View::Expanded;
         ClickAt(CentreOf(Control(name)));
         if (picture) {
-            ASSERT_TRUE(WaitForView(before == form::View::Compact ? form::View::Expanded : form::View::Compact));
+            ASSERT_TRUE(WaitForShown(before == form::View::Compact ? form::View::Expanded : form::View::Compact));
         } else {
             // A click that runs nothing: wait for a later key to be handled,
             // then go back.
@@ -243,7 +254,7 @@ TEST_F(KeysTest, ThePictureRunsOnlyOnAPressAndAReleaseOverIt) {
     }
     DoubleClickAt(over);
     ASSERT_TRUE(AllHandled());
-    EXPECT_TRUE(WaitForView(form::View::Expanded)) << "a double click did not switch the view once";
+    EXPECT_TRUE(WaitForShown(form::View::Expanded)) << "a double click did not switch the view once";
 }
 
 // The tool tip windows of the process that hold a tool.
@@ -350,7 +361,7 @@ Pixels CaptureClient(HWND control) {
 
 // The result fields show their text in their own grey, (128, 128, 128), where
 // a disabled EDIT would draw it in the system's grey; they stay disabled.
-TEST_F(WindowTest, TheResultFieldsShowTheirTextInTheirOwnGrey) {
+TEST_F(KeysTest, TheResultFieldsShowTheirTextInTheirOwnGrey) {
     const COLORREF own = RGB(128, 128, 128);
     const COLORREF system = GetSysColor(COLOR_GRAYTEXT);
     ASSERT_NE(system, own) << "the system's grey is the fields' own: the test cannot tell them apart";
@@ -359,7 +370,7 @@ TEST_F(WindowTest, TheResultFieldsShowTheirTextInTheirOwnGrey) {
     Click("BtnOK");
     ASSERT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
     ClickPicture();
-    ASSERT_TRUE(WaitForView(form::View::Expanded));
+    ASSERT_TRUE(WaitForShown(form::View::Expanded));
     Fill(calc::kSensitized, {"25", "2", "30", "10", "10.5", "10.3", "10.1", "2", "2"});
     Click("BtnAddOK");
     ASSERT_TRUE(WaitFor([&] { return Text(F::EditAddRate) == L"125.83/125.83"; })) << OpenBox();
