@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Boxes.h"
+#include "ControlBehaviours.h"
 #include "Dpi.h"
 #include "Picture.h"
 #include "RegionalSettings.h"
@@ -119,6 +120,7 @@ TForm1::TForm1(HINSTANCE instance) {
     if (handle_ == nullptr) return;
     UseDpi(DpiOf(handle_));
     CreateControls();
+    AttachControlBehaviours(controls_);
     Guarded(&TForm1::FormCreate);
 }
 

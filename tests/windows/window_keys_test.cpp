@@ -1,0 +1,396 @@
+// The window's keys, focus, picture, tool tip and result fields, used as a
+// person uses them: real keystrokes and mouse moves through SendInput, with
+// the window in front. Input reaches the window's thread in the order it was
+// given, so a Tab whose move of the focus is seen shows that everything sent
+// before it has been handled.
+#include "Input.h"
+#include "WindowDriver.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace window_driver;
+using F = calc::Field;
+
+class KeysTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(BringToFront(window_)) << "the window did not come to the front";
+        // The first control of the chain has the focus when the window opens.
+        ASSERT_TRUE(WaitForFocus(Control(F::EditOD)));
+    }
+
+    HWND Focus() { return FocusOf(window_); }
+    bool WaitForFocus(HWND control) { return WaitFor([&] { return Focus() == control; }); }
+
+    // Tab (Shift+Tab backwards) and the move of the focus it makes.
+    ::testing::AssertionResult Tab(bool backwards = false) {
+        HWND before = Focus();
+        PressKey(VK_TAB, backwards);
+        if (WaitFor([&] { return Focus() != before; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Tab did not move the focus";
+    }
+
+    // Tab until the control has the focus.
+    ::testing::AssertionResult TabTo(std::string_view name) {
+        for (int i = 0; i <= static_cast<int>(form::kControls.size()); ++i) {
+            if (Focus() == Control(name)) return ::testing::AssertionSuccess();
+            if (!Tab()) return ::testing::AssertionFailure() << "Tab stuck before " << name;
+        }
+        return ::testing::AssertionFailure() << "Tab never reached " << name;
+    }
+
+    // Everything sent so far has been handled: a Tab after it has moved the
+    // focus.
+    ::testing::AssertionResult AllHandled() { return Tab(); }
+
+    // The view by what is shown, not by the window's size, which follows the
+    // screen's density.
+    bool Shows(form::View view) {
+        for (const form::Control& control : form::kControls) {
+            if (control.kind == form::Kind::GroupBox &&
+                (IsWindowVisible(Control(control.name)) != FALSE) != form::SeenIn(control, view)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool WaitForShown(form::View view) { return WaitFor([&] { return Shows(view); }); }
+
+    void FillValidAsDelivered() { Fill(calc::kAsDelivered, {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"}); }
+};
+
+// The selection of an edit field as [start, end).
+std::pair<int, int> Selection(HWND field) {
+    const auto packed = static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0));
+    return {LOWORD(packed), HIWORD(packed)};
+}
+
+// Tab and Shift+Tab visit both views' chains in the order the description
+// gives, wrapping around; each field they reach has its whole text selected.
+TEST_F(KeysTest, TabAndShiftTabWalkBothChainsSelectingEachFieldsText) {
+    for (const calc::Field field : calc::kEditFields) {
+        if (form::TakesFocus(form::ControlOf(field))) SetText(field, "12.5");
+    }
+    for (const form::View view : {form::View::Compact, form::View::Expanded}) {
+        SCOPED_TRACE(view == form::View::Compact ? "compact" : "expanded");
+        if (view == form::View::Expanded) {
+            ClickPicture();
+            ASSERT_TRUE(WaitForShown(form::View::Expanded));
+        }
+        const std::vector<const form::Control*> chain = form::TabChain(view);
+        for (const bool backwards : {false, true}) {
+            SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+            ASSERT_TRUE(WaitForFocus(Control(F::EditOD)));
+            // A field keeps its selection when it loses the focus: start
+            // each walk with none.
+            for (const form::Control* control : chain) {
+                SendMessageW(Control(control->name), EM_SETSEL, 0, 0);
+            }
+            for (std::size_t step = 1; step <= chain.size(); ++step) {
+                const std::size_t index = backwards ? (chain.size() - step) % chain.size() : step % chain.size();
+                const form::Control& next = *chain[index];
+                SCOPED_TRACE(std::string(next.name));
+                ASSERT_TRUE(Tab(backwards));
+                EXPECT_EQ(Focus(), Control(next.name));
+                // The focus shows before the field has handled it: wait.
+                if (next.kind == form::Kind::Edit) {
+                    HWND field = Control(next.name);
+                    EXPECT_TRUE(WaitFor([&] { return Selection(field) == std::make_pair(0, 4); }))
+                        << "the text is not selected";
+                }
+            }
+        }
+    }
+}
+
+// A click in the middle of a field's text puts the caret there and selects
+// nothing; the next Tab selects all of the next field.
+TEST_F(KeysTest, AClickInAFieldSelectsNothing) {
+    SetText(F::EditWT, "123456789");
+    SetText(F::EditLong, "30");
+    ClickAt(CentreOf(Control(F::EditWT)));
+    ASSERT_TRUE(WaitForFocus(Control(F::EditWT)));
+    // The caret where the click was, inside the text, and nothing selected.
+    EXPECT_TRUE(WaitFor([&] {
+        const auto [start, end] = Selection(Control(F::EditWT));
+        return start == end && start > 0 && start < 9;
+    })) << "selected " << Selection(Control(F::EditWT)).first << " to " << Selection(Control(F::EditWT)).second;
+    ASSERT_TRUE(Tab());
+    EXPECT_EQ(Focus(), Control(F::EditLong));
+    EXPECT_TRUE(WaitFor([&] { return Selection(Control(F::EditLong)) == std::make_pair(0, 2); }));
+}
+
+// Enter and Space on a focused button click it: the calculation, then the
+// clearing. The button has the focus by Tab, or by a press on it that slid
+// off it (no click, and no dialog manager to make it the default button).
+TEST_F(KeysTest, EnterAndSpaceOnAFocusedButtonClickIt) {
+    struct Case {
+        const char* what;
+        WORD key;
+        bool byMouse;
+    };
+    const Case cases[] = {
+        {"Enter, focused by Tab", VK_RETURN, false},
+        {"Space, focused by Tab", VK_SPACE, false},
+        {"Enter, focused by a press", VK_RETURN, true},
+        {"Space, focused by a press", VK_SPACE, true},
+    };
+    // Where a press slides off to: the bare window below the group boxes.
+    RECT frame{};
+    GetWindowRect(Control("GroupBoxCaculator"), &frame);
+    const POINT off{frame.left + 4, frame.bottom + 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* button : {"BtnOK", "BtnClear"}) {
+            SCOPED_TRACE(button);
+            if (std::string_view(button) == "BtnOK") FillValidAsDelivered();
+            if (c.byMouse) {
+                Drag(CentreOf(Control(button)), off);
+                ASSERT_TRUE(WaitForFocus(Control(button)));
+            } else {
+                ASSERT_TRUE(TabTo(button));
+            }
+            PressKey(c.key);
+            if (std::string_view(button) == "BtnOK") {
+                EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
+            } else {
+                EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate).empty() && Text(F::EditOD).empty(); }))
+                    << OpenBox();
+            }
+        }
+    }
+}
+
+// Enter and Escape in a field run nothing: no calculation, no box, and the
+// window stays open, the field's text as it was.
+TEST_F(KeysTest, EnterAndEscapeInAFieldRunNothing) {
+    FillValidAsDelivered();
+    ASSERT_TRUE(TabTo("EditTime1"));
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(AllHandled());
+    EXPECT_EQ(Focus(), Control("BtnOK"));
+    EXPECT_EQ(Text(F::EditRate), L"");
+    EXPECT_EQ(Text(F::EditTime1), L"2");
+    EXPECT_EQ(FindBox(process_.dwProcessId), nullptr) << OpenBox();
+    EXPECT_TRUE(IsWindowVisible(window_));
+    // Escape on a button runs nothing either.
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(AllHandled());
+    EXPECT_EQ(Text(F::EditRate), L"");
+    EXPECT_TRUE(IsWindowVisible(window_));
+}
+
+// Collapsing while a sensitized field has the focus leaves no field focused
+// (the window holds it), and the next Tab goes to EditOD.
+TEST_F(KeysTest, CollapsingFromASensitizedFieldLeavesTheFocusWithTheWindow) {
+    // Posted, so that the click below is no double click with this one.
+    ClickPicture();
+    ASSERT_TRUE(WaitForShown(form::View::Expanded));
+    SetText(F::EditAddOD, "25");
+    ASSERT_TRUE(TabTo("EditAddOD"));
+    ClickAt(CentreOf(Control("ImageMore")));
+    ASSERT_TRUE(WaitForShown(form::View::Compact));
+    EXPECT_TRUE(WaitFor([&] { return Focus() == window_; })) << "a control kept the focus";
+    ASSERT_TRUE(Tab());
+    EXPECT_EQ(Focus(), Control(F::EditOD));
+    // The hidden field kept its text.
+    EXPECT_EQ(Text(F::EditAddOD), L"25");
+}
+
+// Clicks that must leave the focus where it is: the picture's, the result
+// field's, a label's.
+TEST_F(KeysTest, ClicksOnWhatTakesNoFocusLeaveItWhereItWas) {
+    ASSERT_TRUE(TabTo("EditWT"));
+    for (const char* name : {"ImageMore", "EditRate", "LabelWeight1", "ImageMore"}) {
+        SCOPED_TRACE(name);
+        const bool picture = std::string_view(name) == "ImageMore";
+        const form::View before = Shows(form::View::Compact) ? form::View::Compact : form::View::Expanded;
+        ClickAt(CentreOf(Control(name)));
+        if (picture) {
+            ASSERT_TRUE(WaitForShown(before == form::View::Compact ? form::View::Expanded : form::View::Compact));
+        } else {
+            // A click that runs nothing: wait for a later key to be handled,
+            // then go back.
+            ASSERT_TRUE(AllHandled());
+            ASSERT_TRUE(Tab(true));
+        }
+        EXPECT_EQ(Focus(), Control("EditWT"));
+    }
+}
+
+// The picture's click is a press and a release both over it; a double click
+// switches the view once.
+TEST_F(KeysTest, ThePictureRunsOnlyOnAPressAndAReleaseOverIt) {
+    HWND picture = Control("ImageMore");
+    RECT rect{};
+    GetWindowRect(picture, &rect);
+    const POINT over = CentreOf(picture);
+    // Left of the picture, on the bare group box between it and BtnClear.
+    const POINT outside{rect.left - 6, over.y};
+    struct Case {
+        const char* what;
+        POINT press;
+        POINT release;
+    };
+    const Case cases[] = {
+        {"press over it, release outside", over, outside},
+        {"press outside, release over it", outside, over},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drag(c.press, c.release);
+        ASSERT_TRUE(AllHandled());
+        EXPECT_TRUE(Shows(form::View::Compact));
+    }
+    DoubleClickAt(over);
+    ASSERT_TRUE(AllHandled());
+    EXPECT_TRUE(WaitForShown(form::View::Expanded)) << "a double click did not switch the view once";
+}
+
+// The tool tip windows of the process that hold a tool.
+std::vector<HWND> ToolTipsOf(DWORD process) {
+    std::vector<HWND> tips;
+    for (HWND window = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0) > 0) tips.push_back(window);
+    }
+    return tips;
+}
+
+// The picture's tool tip shows its text while the pointer rests on the
+// picture, hides by itself, and hides when the pointer leaves; it is the
+// process's one tool tip and has one tool, so nothing else shows one.
+TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
+    const std::vector<HWND> tips = ToolTipsOf(process_.dwProcessId);
+    ASSERT_EQ(tips.size(), 1u) << "not one tool tip";
+    HWND tip = tips.front();
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), form::kHintPause);
+    EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), form::kHintHidePause);
+
+    const std::wstring text = Wide(form::FindControl("ImageMore")->toolTip);
+    // Away on the desktop, off the window.
+    const POINT away{10, 10};
+    const POINT over = CentreOf(Control("ImageMore"));
+    const auto shown = [&] { return IsWindowVisible(tip) != FALSE; };
+    const auto hidden = [&] { return IsWindowVisible(tip) == FALSE; };
+    ASSERT_TRUE(MoveMouseUntil(away, hidden));
+    ASSERT_TRUE(MoveMouseUntil(over, shown)) << "the tool tip did not show";
+    EXPECT_EQ(TextOf(tip), text);
+    SaveScreenshot(tip, "window-tooltip.png");
+    // Resting on: it hides after a while by itself.
+    EXPECT_TRUE(WaitFor(hidden)) << "the tool tip stayed";
+
+    // Back on, then away: it shows and goes with the pointer.
+    ASSERT_TRUE(MoveMouseUntil(away, hidden));
+    ASSERT_TRUE(MoveMouseUntil(over, shown)) << "the tool tip did not show again";
+    EXPECT_TRUE(MoveMouseUntil(away, hidden)) << "the tool tip stayed after leaving";
+}
+
+} // namespace
+
+namespace {
+
+// The client area of a control as the screen shows it, after it has painted.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colours; // the top row first
+
+    COLORREF At(int x, int y) const {
+        return colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    // How many pixels in columns [from, to) have the colour.
+    int Count(COLORREF colour, int from = 0, int to = -1) const {
+        int count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = from; x < (to < 0 ? width : to); ++x) count += At(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+// Read through the top window's DC, as the screenshots are: under Wine a
+// control's own DC of another process reads back nothing of what it shows.
+Pixels CaptureClient(HWND control) {
+    HWND window = GetAncestor(control, GA_ROOT);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{}, outer{};
+    GetClientRect(control, &client);
+    GetWindowRect(window, &outer);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    Pixels pixels{client.right, client.bottom, {}};
+    HDC source = GetWindowDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = pixels.width;
+    info.bmiHeader.biHeight = -pixels.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, source, origin.x - outer.left, origin.y - outer.top, SRCCOPY);
+    GdiFlush();
+    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+    for (int i = 0; i < pixels.width * pixels.height; ++i) {
+        const std::size_t at = 4 * static_cast<std::size_t>(i);
+        pixels.colours.push_back(RGB(bgrx[at + 2], bgrx[at + 1], bgrx[at]));
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+// The result fields show their text in their own grey, (128, 128, 128), where
+// a disabled EDIT would draw it in the system's grey; they stay disabled.
+TEST_F(KeysTest, TheResultFieldsShowTheirTextInTheirOwnGrey) {
+    const COLORREF own = RGB(128, 128, 128);
+    const COLORREF system = GetSysColor(COLOR_GRAYTEXT);
+    ASSERT_NE(system, own) << "the system's grey is the fields' own: the test cannot tell them apart";
+
+    Fill(calc::kAsDelivered, {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"});
+    Click("BtnOK");
+    ASSERT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
+    ClickPicture();
+    ASSERT_TRUE(WaitForShown(form::View::Expanded));
+    Fill(calc::kSensitized, {"25", "2", "30", "10", "10.5", "10.3", "10.1", "2", "2"});
+    Click("BtnAddOK");
+    ASSERT_TRUE(WaitFor([&] { return Text(F::EditAddRate) == L"125.83/125.83"; })) << OpenBox();
+    SaveScreenshot(window_, "window-result-fields.png");
+
+    for (const calc::Field field : {F::EditRate, F::EditAddRate}) {
+        SCOPED_TRACE(std::string(calc::FieldName(field)));
+        EXPECT_FALSE(IsWindowEnabled(Control(field)));
+        const Pixels pixels = CaptureClient(Control(field));
+        EXPECT_GT(pixels.Count(own), 20) << "no text in (128, 128, 128)";
+        EXPECT_EQ(pixels.Count(system), 0) << "text in the system's grey";
+    }
+
+    // A text longer than the field shows its start: one digit, then blanks.
+    const std::string longText = "8" + std::string(80, ' ') + "8";
+    SetText(F::EditRate, longText);
+    EXPECT_EQ(Text(F::EditRate), Wide(longText));
+    const Pixels pixels = CaptureClient(Control(F::EditRate));
+    EXPECT_GT(pixels.Count(own, 0, 16), 0) << "the start of the text is not shown";
+    EXPECT_EQ(pixels.Count(own, 16), 0);
+}
+
+} // namespace

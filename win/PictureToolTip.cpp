@@ -1,0 +1,41 @@
+#include "PictureToolTip.h"
+
+#include "cli/Utf16_windows.h"
+#include "form/Window.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace gbt4334::win {
+
+HWND AddToolTip(HWND control, std::string_view text) {
+    // The tool tip's class, where comctl32 does not register it on loading.
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    HWND window = GetParent(control);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    // Shown whether or not the window is active: resting on the picture is
+    // enough.
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance,
+                               nullptr);
+    if (tip == nullptr) return nullptr;
+    // The tool tip takes the text when the tool is added.
+    std::wstring wide = cli::WideFromUtf8(text);
+    TOOLINFOW tool{};
+    // The size that comctl32 of version 5 knows too.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    // The whole control is the tool; the tool tip watches the pointer over
+    // it by subclassing it.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(form::kHintPause, 0));
+    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(form::kHintHidePause, 0));
+    return tip;
+}
+
+} // namespace gbt4334::win
