@@ -1,5 +1,7 @@
 #include "Accessible.h"
 
+#include "SystemLibrary.h"
+
 #include "cli/Utf16_windows.h"
 #include "form/Queries.h"
 
@@ -14,6 +16,35 @@ namespace {
 
 // Our subclass among any others the control may have.
 constexpr UINT_PTR kSubclassId = 0x6A11;
+
+// What answering a screen reader takes: the system's accessible objects and
+// COM, loaded the first time one asks (in the window's thread, which answers
+// every question), since most runs of the program never meet a screen reader
+// and loading them would cost every start its time.
+struct ScreenReaderSide {
+    decltype(&CreateStdAccessibleObject) createStandard = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&SysAllocStringLen) allocString = nullptr;
+
+    static const ScreenReaderSide& Loaded() {
+        static const ScreenReaderSide side = [] {
+            ScreenReaderSide loaded;
+            HMODULE com = SystemModule(L"ole32.dll");
+            const auto initialize = ProcedureOf<decltype(&CoInitializeEx)>(com, "CoInitializeEx");
+            // Kept for the life of the thread: the objects handed out live on.
+            if (initialize == nullptr || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED))) return loaded;
+            HMODULE accessibility = SystemModule(L"oleacc.dll");
+            loaded.createStandard =
+                ProcedureOf<decltype(&CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject");
+            loaded.lresultFromObject = ProcedureOf<decltype(&LresultFromObject)>(accessibility, "LresultFromObject");
+            loaded.allocString =
+                ProcedureOf<decltype(&SysAllocStringLen)>(SystemModule(L"oleaut32.dll"), "SysAllocStringLen");
+            return loaded;
+        }();
+        return side;
+    }
+    bool Ready() const { return createStandard != nullptr && lresultFromObject != nullptr && allocString != nullptr; }
+};
 
 // How a control is named: a fixed name, or its text when asked.
 struct Naming {
@@ -84,7 +115,7 @@ public:
             *name = nullptr;
             return S_FALSE;
         }
-        *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+        *name = ScreenReaderSide::Loaded().allocString(name_.data(), static_cast<UINT>(name_.size()));
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -155,14 +186,16 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
                             DWORD_PTR data) {
     const auto* naming = reinterpret_cast<const Naming*>(data);
     // The object ID is a DWORD, whatever the width of lParam.
-    if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT &&
+        ScreenReaderSide::Loaded().Ready()) {
+        const ScreenReaderSide& side = ScreenReaderSide::Loaded();
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+        if (SUCCEEDED(side.createStandard(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                 reinterpret_cast<void**>(&standard)))) {
             auto* named = new NamedAccessible(standard, NameNow(control, *naming));
             standard->Release();
             // LresultFromObject holds its own reference for the asker.
-            const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
+            const LRESULT result = side.lresultFromObject(__uuidof(IAccessible), wParam, named);
             named->Release();
             return result;
         }

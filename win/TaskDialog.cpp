@@ -1,28 +1,11 @@
 #include "TaskDialog.h"
 
+#include "SystemLibrary.h"
+
 #include <commctrl.h>
 
 namespace gbt4334::win {
 namespace {
-
-// A system DLL already in the process, or loaded from the system folder
-// (never from the program's folder or the current one); kept for the life of
-// the process.
-HMODULE SystemModule(const wchar_t* name) {
-    if (HMODULE loaded = GetModuleHandleW(name)) return loaded;
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
-}
-
-// A function the program must not import: it would not start where the DLL
-// or the function is missing.
-template <typename Function>
-Function ProcedureOf(HMODULE module, const char* name) {
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 

@@ -3,14 +3,11 @@
 #include "Unit1.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    // COM hands the controls' accessible objects to screen readers.
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     gbt4334::win::TForm1 form(instance);
     if (form.Handle() == nullptr) return 1;
@@ -23,6 +20,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    if (com) CoUninitialize();
     return 0;
 }

@@ -1,0 +1,15 @@
+#include "SystemLibrary.h"
+
+#include <string>
+
+namespace gbt4334::win {
+
+HMODULE SystemModule(const wchar_t* name) {
+    if (HMODULE loaded = GetModuleHandleW(name)) return loaded;
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+} // namespace gbt4334::win
