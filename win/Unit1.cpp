@@ -16,6 +16,7 @@
 #include "form/Window.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gbt4334::win {
@@ -250,6 +251,21 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // A window started minimized is restored: once the system has moved
         // the focus as it does after a restore, EditOD takes it.
         if (!startFocusGiven_) PostMessageW(handle_, StartFocusMessage(), 0, 0);
+        break;
+    case WM_ACTIVATE:
+        // The control with the focus when the user turned to another window
+        // gets it back when the user returns, as in a dialog; the window
+        // itself keeps it only where no control had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            focusWhenInactive_ = focus != nullptr && IsChild(handle_, focus) != FALSE ? focus : nullptr;
+        } else if (HIWORD(wParam) == 0 && focusWhenInactive_ != nullptr && startFocusGiven_) {
+            const HWND focus = std::exchange(focusWhenInactive_, nullptr);
+            if (IsWindow(focus) != FALSE && IsWindowVisible(focus) != FALSE && IsWindowEnabled(focus) != FALSE) {
+                SetFocus(focus);
+                return 0;
+            }
+        }
         break;
     case WM_QUERYENDSESSION:
         // A log-off or shut-down is agreed to at once: nothing to save or ask.

@@ -76,6 +76,8 @@ private:
     int dpi_ = 0;
     bool shown_ = false;
     bool startFocusGiven_ = false;
+    // The control that had the focus when the window was last deactivated.
+    HWND focusWhenInactive_ = nullptr;
     // The outer size of a view switched to while maximized, for the restore.
     std::optional<form::Size> restoredOuter_;
     char decimalSeparator_ = '.';

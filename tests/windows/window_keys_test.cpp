@@ -209,6 +209,49 @@ TEST_F(KeysTest, CollapsingFromASensitizedFieldLeavesTheFocusWithTheWindow) {
 
 // Clicks that must leave the focus where it is: the picture's, the result
 // field's, a label's.
+// The user turns to another window and back: the control that had the focus
+// has it again, a field with its whole text selected.
+TEST_F(KeysTest, TheFocusComesBackWhenTheWindowIsActivatedAgain) {
+    // Hidden until the user turns to it, so that the keys before go to the window.
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    // The driver's own window answers what the system sends it meanwhile.
+    const auto pumped = [](const std::function<bool()>& condition) {
+        return [condition] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            return condition();
+        };
+    };
+    struct Case {
+        std::string_view control;
+        bool selectsAll;
+    };
+    for (const Case& c : {Case{"BtnClear", false}, Case{"EditLong", true}}) {
+        SCOPED_TRACE(std::string(c.control));
+        SetText(F::EditLong, "30");
+        ASSERT_TRUE(TabTo(c.control));
+        if (c.selectsAll) SendMessageW(Control(c.control), EM_SETSEL, 1, 1);
+        ShowWindow(other, SW_SHOW);
+        ASSERT_TRUE(WaitFor(pumped([&] {
+            SetForegroundWindow(other);
+            return GetForegroundWindow() == other;
+        })));
+        ASSERT_TRUE(WaitFor(pumped([&] { return Focus() != Control(c.control); })));
+        ASSERT_TRUE(WaitFor(pumped([&] {
+            SetForegroundWindow(window_);
+            return GetForegroundWindow() == window_;
+        })));
+        EXPECT_TRUE(WaitFor(pumped([&] { return Focus() == Control(c.control); })))
+            << "the focus went to " << Focus() << ", not back to the control";
+        if (c.selectsAll) {
+            EXPECT_EQ(Selection(Control(c.control)), std::make_pair(0, 2));
+        }
+    }
+    DestroyWindow(other);
+}
+
 TEST_F(KeysTest, ClicksOnWhatTakesNoFocusLeaveItWhereItWas) {
     ASSERT_TRUE(TabTo("EditWT"));
     for (const char* name : {"ImageMore", "EditRate", "LabelWeight1", "ImageMore"}) {
