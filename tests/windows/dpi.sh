@@ -10,8 +10,5 @@ prefix=$2
 "$wine" "$prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null 2>&1
 "$wine" "$prefix" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null 2>&1
-# Every Wine process reads the density once, when it starts, and the ones the
-# prefix's server has already started (the desktop among them) still hold 96:
-# start them all again.
-"$wine" "$prefix" --stop
-"$wine" "$prefix" --start
+# Every Wine process reads the density once, when it starts: window.sh starts
+# the prefix's services again after this setup.

@@ -47,8 +47,11 @@ if [ ! -e "$marker" ]; then
     "$wine" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
         > /dev/null 2>&1
     if [ -n "$setup" ]; then "$setup" "$wine" "$prefix"; fi
-    # The server writes the registry to disk when it stops; until then the
-    # next run could miss it, so the marker says only that the fonts are set.
+    # The desktop and Wine's other services were started before these
+    # settings, and each Wine process reads them once, when it starts: start
+    # them all again, so that the first run is like every later one.
+    "$wine" "$prefix" --stop
+    "$wine" "$prefix" --start
     touch "$marker"
 fi
 
