@@ -101,42 +101,78 @@ inline std::vector<std::wstring> BoxButtons(HWND box) {
     return buttons;
 }
 
-// The window, frame included, as a PNG file, once the window and every
-// control have painted.
-inline void SaveScreenshot(HWND window, const std::string& name) {
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    RECT outer{};
+// What the screen shows of a control (or of the window itself), as
+// COLORREFs, the top row first: its whole window rectangle, or with `client`
+// its client area. Read through the top window's DC: under Wine a child
+// window of another process gives a DC that reads back nothing it shows.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colours;
+
+    COLORREF At(int x, int y) const {
+        return colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    // How many pixels in columns [from, to) have the colour.
+    int Count(COLORREF colour, int from = 0, int to = -1) const {
+        int count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = from; x < (to < 0 ? width : to); ++x) count += At(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+inline Pixels PixelsOf(HWND control, bool client = false) {
+    HWND window = GetAncestor(control, GA_ROOT);
+    RECT outer{}, area{};
     GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    if (client) {
+        GetClientRect(control, &area);
+        MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    } else {
+        GetWindowRect(control, &area);
+    }
+    Pixels pixels{area.right - area.left, area.bottom - area.top, {}};
     HDC source = GetWindowDC(window);
     HDC memory = CreateCompatibleDC(source);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // the top row first
+    info.bmiHeader.biWidth = pixels.width;
+    info.bmiHeader.biHeight = -pixels.height; // the top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, source, area.left - outer.left, area.top - outer.top, SRCCOPY);
     GdiFlush();
-    // BGRX to RGB.
     const auto* bgrx = static_cast<const std::uint8_t*>(bits);
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
-        rgb[3 * i] = bgrx[4 * i + 2];
-        rgb[3 * i + 1] = bgrx[4 * i + 1];
-        rgb[3 * i + 2] = bgrx[4 * i];
+    pixels.colours.reserve(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+    for (std::size_t i = 0; i < pixels.colours.capacity(); ++i) {
+        pixels.colours.push_back(RGB(bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]));
     }
-    const std::string path = gShots + "/" + name;
-    EXPECT_TRUE(WritePng(path, width, height, rgb)) << "cannot write " << path;
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(window, source);
+    return pixels;
+}
+
+// The window, frame included, as a PNG file, once the window and every
+// control have painted.
+inline void SaveScreenshot(HWND window, const std::string& name) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const Pixels pixels = PixelsOf(window);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels.colours.size() * 3);
+    for (const COLORREF colour : pixels.colours) {
+        rgb.insert(rgb.end(), {GetRValue(colour), GetGValue(colour), GetBValue(colour)});
+    }
+    const std::string path = gShots + "/" + name;
+    EXPECT_TRUE(WritePng(path, pixels.width, pixels.height, rgb)) << "cannot write " << path;
 }
 
 class WindowTest : public testing::Test {

@@ -164,19 +164,8 @@ protected:
     }
 
     int WrongPixelsOfThePicture(std::string& first) {
-        // Read through the window's own DC, as the screenshots are: Wine
-        // gives another process's child window a DC that reads black.
-        HWND picture = Control("ImageMore");
-        RECT rect{};
-        GetWindowRect(picture, &rect);
-        RECT outer{};
-        GetWindowRect(window_, &outer);
-        const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-        HDC source = GetWindowDC(window_);
-        HDC memory = CreateCompatibleDC(source);
-        HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, source, rect.left - outer.left, rect.top - outer.top, SRCCOPY);
+        const Pixels shownPixels = PixelsOf(Control("ImageMore"));
+        const int width = shownPixels.width, height = shownPixels.height;
         int wrong = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -185,7 +174,7 @@ protected:
                 const std::uint32_t rgb = gbt4334::win::kImageMorePixels[static_cast<std::size_t>(
                     sourceY * gbt4334::win::kImageMoreSize + sourceX)];
                 const COLORREF expected = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-                const COLORREF shown = GetPixel(memory, x, y);
+                const COLORREF shown = shownPixels.At(x, y);
                 if (shown != expected && wrong++ == 0) {
                     std::ostringstream where;
                     where << width << "x" << height << " picture, at " << x << "," << y << std::hex << " 0x" << shown
@@ -194,10 +183,6 @@ protected:
                 }
             }
         }
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(window_, source);
         return wrong;
     }
 

@@ -347,59 +347,9 @@ TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
 namespace {
 
 // The client area of a control as the screen shows it, after it has painted.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<COLORREF> colours; // the top row first
-
-    COLORREF At(int x, int y) const {
-        return colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    }
-    // How many pixels in columns [from, to) have the colour.
-    int Count(COLORREF colour, int from = 0, int to = -1) const {
-        int count = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = from; x < (to < 0 ? width : to); ++x) count += At(x, y) == colour ? 1 : 0;
-        }
-        return count;
-    }
-};
-
-// Read through the top window's DC, as the screenshots are: under Wine a
-// control's own DC of another process reads back nothing of what it shows.
 Pixels CaptureClient(HWND control) {
-    HWND window = GetAncestor(control, GA_ROOT);
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT client{}, outer{};
-    GetClientRect(control, &client);
-    GetWindowRect(window, &outer);
-    POINT origin{0, 0};
-    ClientToScreen(control, &origin);
-    Pixels pixels{client.right, client.bottom, {}};
-    HDC source = GetWindowDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.width, pixels.height, source, origin.x - outer.left, origin.y - outer.top, SRCCOPY);
-    GdiFlush();
-    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
-    for (int i = 0; i < pixels.width * pixels.height; ++i) {
-        const std::size_t at = 4 * static_cast<std::size_t>(i);
-        pixels.colours.push_back(RGB(bgrx[at + 2], bgrx[at + 1], bgrx[at]));
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, source);
-    return pixels;
+    return PixelsOf(control, true);
 }
 
 // The result fields show their text in their own grey, (128, 128, 128), where
