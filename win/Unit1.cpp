@@ -160,7 +160,8 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::Show(int showCommand) {
-    if (!shown_) {
+    const bool first = !shown_;
+    if (first) {
         shown_ = true;
         // Centred on the desktop, the rectangle that bounds all monitors: each
         // half dropping its remainder, then no further left or up than the
@@ -177,6 +178,10 @@ void TForm1::Show(int showCommand) {
     ShowInStartState(handle_, showCommand);
     UpdateWindow(handle_);
     GiveStartFocus();
+    // The rest once the first paint is on the screen: a timer comes only when
+    // the window's thread has nothing else to do, and under Wine what the
+    // window has drawn reaches the screen when the thread first waits.
+    if (first) SetTimer(handle_, kAfterFirstPaint, 0, nullptr);
 }
 
 // EditOD takes the focus when the window first shows, or, if it starts
@@ -215,6 +220,11 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam != kAfterFirstPaint) break;
+        KillTimer(handle_, kAfterFirstPaint);
+        AddToolTips(controls_);
         return 0;
     case WM_CTLCOLORSTATIC: {
         // The result fields' text in grey where the system lets a disabled

@@ -68,6 +68,9 @@ private:
     void DpiChanged(int dpi, const RECT& suggested);
     form::Size DpiScaledSize(int dpi) const;
 
+    // The timer that adds what the first paint does not need.
+    static constexpr UINT_PTR kAfterFirstPaint = 1;
+
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;

@@ -316,7 +316,9 @@ std::vector<HWND> ToolTipsOf(DWORD process) {
 // picture, hides by itself, and hides when the pointer leaves; it is the
 // process's one tool tip and has one tool, so nothing else shows one.
 TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
-    const std::vector<HWND> tips = ToolTipsOf(process_.dwProcessId);
+    // Made once the window has first painted.
+    std::vector<HWND> tips;
+    ASSERT_TRUE(WaitFor([&] { return !(tips = ToolTipsOf(process_.dwProcessId)).empty(); })) << "no tool tip";
     ASSERT_EQ(tips.size(), 1u) << "not one tool tip";
     HWND tip = tips.front();
     EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
