@@ -152,6 +152,10 @@ void TForm1::CreateControls() {
         controls_[row] = child;
         if (child == nullptr) continue;
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? boldFont_ : font_), FALSE);
+        // A field takes a text of any length: an EDIT stops what is typed or
+        // pasted at 32,767 characters (Wine's at 30,000) unless told, and 0
+        // asks for the most it can hold.
+        if (control.kind == form::Kind::Edit) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         if (control.kind == form::Kind::Picture && picture_ != nullptr) {
             SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
         }
