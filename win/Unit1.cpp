@@ -308,6 +308,17 @@ void TForm1::Command(int id, int code) {
 }
 
 void TForm1::Guarded(void (TForm1::*handler)()) {
+    // Commands never overlap. While one runs, and while its box is open (the
+    // window is disabled then), a click that another program posts to a
+    // button does nothing.
+    if (commandRunning_) return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& running) : flag(running) { flag = true; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { flag = false; }
+    } running(commandRunning_);
     const calc::Ending ending = calc::RunCommand([this, handler] { (this->*handler)(); });
     if (ending.outcome == calc::Outcome::Failed) ShowErrorBox(handle_, ending.BoxText());
 }

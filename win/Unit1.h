@@ -78,6 +78,8 @@ private:
     // Pixels per inch of the monitor the window is on.
     int dpi_ = 0;
     bool shown_ = false;
+    // A command (with its box, if it shows one) is under way.
+    bool commandRunning_ = false;
     bool startFocusGiven_ = false;
     // The control that had the focus when the window was last deactivated.
     HWND focusWhenInactive_ = nullptr;

@@ -263,6 +263,77 @@ TEST_F(Boxes, GiveTheFocusBackToThePressedButton) {
     }
 }
 
+// The boxes of the process open now.
+std::vector<HWND> BoxesOf(DWORD process) {
+    std::vector<HWND> boxes;
+    const std::wstring title = Wide(form::kApplicationTitle);
+    for (HWND window = FindWindowW(L"#32770", title.c_str()); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"#32770", title.c_str())) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && IsWindowVisible(window)) boxes.push_back(window);
+    }
+    return boxes;
+}
+
+// Commands never overlap. The window takes no input while a box of its
+// command is open, but another program can still post a click to a button
+// or the picture, or the command itself: none of them runs anything, and no
+// second box opens. The window goes on as before once the box is closed.
+TEST_F(Boxes, ClicksPostedWhileABoxIsOpenRunNothing) {
+    struct Case {
+        const char* why;
+        std::array<const char*, 9> inputs;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"message box", {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", ""}, calc::kEmptyFieldMessage},
+        {"error box", {"25", "2", "30", "10", "10.5", "10.45", "abc", "2", "2"},
+         "'abc' is not a valid floating point value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Fill(calc::kAsDelivered, c.inputs);
+        Click("BtnOK");
+        HWND box = WaitForBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(BoxMessage(box), Wide(c.message));
+
+        for (const char* button : {"BtnOK", "BtnClear", "BtnAddOK", "BtnAddClear"}) Click(button);
+        const int ok = GetDlgCtrlID(Control("BtnOK"));
+        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(ok, BN_CLICKED), reinterpret_cast<LPARAM>(Control("BtnOK")));
+        ClickPicture();
+        // The box's loop handles the thread's posted messages in their
+        // order: once this limit shows, every click before it has been
+        // handled. (A field's limit, as its text may be cleared.)
+        HWND field = Control(F::EditWT);
+        const auto limitIs = [&](LRESULT limit) {
+            return WaitFor([&] { return SendMessageW(field, EM_GETLIMITTEXT, 0, 0) == limit; });
+        };
+        const LRESULT limit = SendMessageW(field, EM_GETLIMITTEXT, 0, 0);
+        PostMessageW(field, EM_SETLIMITTEXT, 12345, 0);
+        ASSERT_TRUE(limitIs(12345)) << "the clicks were never handled";
+        PostMessageW(field, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        ASSERT_TRUE(limitIs(limit));
+
+        EXPECT_EQ(BoxesOf(process_.dwProcessId), std::vector<HWND>{box}) << "another box opened";
+        const std::array<F, 9> fields = calc::kAsDelivered.Inputs();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(Text(fields[i]), Wide(c.inputs[i])) << "cleared: " << calc::FieldName(fields[i]);
+        }
+        EXPECT_FALSE(IsWindowVisible(Control("GroupBoxResult"))) << "the view switched";
+
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        ASSERT_TRUE(Closes(box));
+        EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window_) != FALSE; }));
+    }
+    // And it goes on: the next click calculates.
+    Fill(calc::kAsDelivered, kDelivered);
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
+    EXPECT_TRUE(BoxesOf(process_.dwProcessId).empty());
+}
+
 // Where Wine's theme is active: the system's task dialog.
 class TaskDialog : public BoxDriver {
 protected:
