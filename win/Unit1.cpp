@@ -8,7 +8,6 @@
 #include "RegionalSettings.h"
 #include "StartState.h"
 
-#include "DecimalSeparator.h"
 #include "calc/outcome.h"
 #include "cli/Utf16_windows.h"
 #include "form/Handlers.h"
@@ -112,7 +111,7 @@ TForm1::TForm1(HINSTANCE instance) {
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
 
-    decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+    decimalSeparator_ = DecimalSeparatorNow();
 
     const std::wstring caption = WideFromUtf8(form::kCaption);
     const form::Size laidOut = form::OuterSize(form::View::Expanded);
@@ -218,7 +217,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         GiveStartFocus();
         return 0;
     }
-    if (TakeStandInSeparator(message, wParam)) return 0;
     // The user may have changed the decimal symbol.
     if (AnnouncesNewSettings(message)) decimalSeparator_ = DecimalSeparatorNow();
     switch (message) {

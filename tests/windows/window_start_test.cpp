@@ -2,7 +2,11 @@
 // with the session.
 #include "WindowDriver.h"
 
-#include "win/RegionalSettings.h"
+#include "calc/commands.h"
+#include "calc/fpenv.h"
+#include "calc/reader.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -132,11 +136,95 @@ TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
     Close();
 }
 
+// The window started with the x87 unit at a double's 53 bits, as another run
+// time could leave it (the window built with
+// tests/windows/DoublePrecisionAtStart.cpp): it resets the floating-point
+// environment itself, and calculates as the core does at the full 64.
+class AtDoublePrecision : public WindowTest {
+protected:
+    std::string Program() const override { return TestProgram("GBT4334_AT_DOUBLE_PRECISION"); }
+};
+
+// fnstcw/fldcw: the precision control of the x87 unit.
+void SetX87ControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m"(word)); }
+
+TEST_F(AtDoublePrecision, CalculatesAsTheCoreDoesAtFullPrecision) {
+    // The width's 19 digits gathered exactly (64 bits) lie just below
+    // 16777219, half-way between two floats: it reads as 16777218, the
+    // bore's width (16777222 - 2 x 2), and the specimen is calculated. At 53
+    // bits the last digit is lost, the text reads as 16777219 itself, the
+    // tie goes to the even 16777220, and the width is refused as wider
+    // than the bore.
+    const std::array<const char*, 9> inputs = {"16777222", "2", "30", "16777218.99999999999", "10.5", "10.45",
+                                               "10.4", "2", "2"};
+    calc::ResetFloatEnvironment();
+    ASSERT_EQ(calc::FieldValue(inputs[3], '.'), 16777218.0f);
+    SetX87ControlWord(0x027F);
+    const float atDoublePrecision = calc::FieldValue(inputs[3], '.');
+    calc::ResetFloatEnvironment();
+    ASSERT_EQ(atDoublePrecision, 16777220.0f) << "the width cannot tell the precisions apart";
+
+    // What the core shows at full precision (this process's).
+    calc::FieldTexts texts;
+    const calc::Panel& panel = calc::kAsDelivered;
+    for (std::size_t i = 0; i < inputs.size(); ++i) texts.SetText(panel.Inputs()[i], inputs[i]);
+    struct NoMessage final : calc::MessageReceiver {
+        void ShowMessage(std::string_view text) override { ADD_FAILURE() << "the core refused: " << text; }
+    } messages;
+    calc::StoredRates rates;
+    calc::Session session{texts, messages, rates};
+    calc::CalculateAsDelivered(session);
+    const std::wstring expected = Wide(texts.Text(panel.rate));
+    ASSERT_FALSE(expected.empty());
+
+    Fill(panel, inputs);
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == expected; })) << OpenBox();
+}
+
 const std::array<const char*, 9> kPointInputs = {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"};
 const std::array<const char*, 9> kCommaInputs = {"25", "2", "30", "10", "10,5", "10,45", "10,4", "2", "2"};
 
-TEST_F(WindowTest, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
-    const UINT standIn = RegisterWindowMessageW(gbt4334::win::kStandInSeparatorMessage);
+// The window built with a stand-in for the regional settings that a test can
+// change while it runs (tests/windows/SeparatorStandIn.cpp): the symbol is
+// the first byte of a file, which the window is to read again only when the
+// system announces new settings.
+class StandInSeparator : public WindowTest {
+protected:
+    std::string Program() const override { return TestProgram("GBT4334_SEPARATOR_STAND_IN"); }
+
+    void SetUp() override {
+        wchar_t folder[MAX_PATH] = {}, path[MAX_PATH] = {};
+        ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+        ASSERT_NE(GetTempFileNameW(folder, L"sep", 0, path), 0u);
+        file_ = path;
+        // The window's process inherits it.
+        ASSERT_TRUE(SetEnvironmentVariableW(L"GBT4334_STAND_IN_SEPARATOR", file_.c_str()));
+        ASSERT_TRUE(Symbol('.'));
+        WindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        SetEnvironmentVariableW(L"GBT4334_STAND_IN_SEPARATOR", nullptr);
+        if (!file_.empty()) DeleteFileW(file_.c_str());
+    }
+
+    // The regional settings' symbol from now on, as far as the window can tell.
+    bool Symbol(char symbol) {
+        HANDLE file = CreateFileW(file_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        DWORD written = 0;
+        const bool done = WriteFile(file, &symbol, 1, &written, nullptr) != FALSE && written == 1;
+        CloseHandle(file);
+        return done;
+    }
+
+    std::wstring file_;
+};
+
+TEST_F(StandInSeparator, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
     const wchar_t intl[] = L"intl";
     struct Announcement {
         const char* name;
@@ -155,14 +243,14 @@ TEST_F(WindowTest, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
     };
     for (const Announcement& announcement : announcements) {
         SCOPED_TRACE(announcement.name);
-        SendMessageW(window_, standIn, L',', 0);
+        ASSERT_TRUE(Symbol(','));
         // Nothing announced yet: the window still has the point.
         EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
         DWORD_PTR answer = 0;
         SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
         EXPECT_TRUE(calculate(kCommaInputs, L"31,46/31,46")) << OpenBox();
         // And back.
-        SendMessageW(window_, standIn, 0, 0);
+        ASSERT_TRUE(Symbol('.'));
         SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
         EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
     }
