@@ -43,6 +43,22 @@ State StateOf(HWND window) {
     return State::Normal;
 }
 
+// Restored from the taskbar's menu, the window is normal at the place.
+// (Wine gives another process no window's normal place: its
+// GetWindowPlacement answers with the window's rectangle.)
+::testing::AssertionResult RestoresTo(HWND window, const RECT& place) {
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    RECT outer{};
+    if (WaitFor([&] {
+            GetWindowRect(window, &outer);
+            return StateOf(window) == State::Normal && EqualRect(&outer, &place) != FALSE;
+        })) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "restored to " << Describe(outer) << " in state "
+                                         << static_cast<int>(StateOf(window)) << ", not " << Describe(place);
+}
+
 using WindowStart = WindowStartTest;
 
 TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
@@ -90,13 +106,8 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
         }
         if (c.expected != State::Normal) {
             // Restored, it is the compact view, centred, and EditOD has the
-            // focus. (Wine gives another process no window's normal place:
-            // its GetWindowPlacement answers with the window's rectangle.)
-            PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
-            EXPECT_TRUE(WaitFor([&] {
-                GetWindowRect(window_, &outer);
-                return StateOf(window_) == State::Normal && EqualRect(&outer, &centred) != FALSE;
-            })) << Describe(outer);
+            // focus.
+            EXPECT_TRUE(RestoresTo(window_, centred));
             EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
         }
         Close();
@@ -136,6 +147,50 @@ TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
     Close();
 }
 
+// Where the work area does not begin at the screen's corner, as with a
+// taskbar at the top or the left (tests/with-work-area.sh; outside Wine's
+// virtual desktop, which has a work area of its own), a maximized or
+// minimized start still restores to the centred compact view: with Wine's
+// placements, in the screen's coordinates, and with those of Windows, in
+// the work area's (the window built with tests/windows/WorkspacePlacement.cpp).
+class WorkArea : public WindowStartTest {
+protected:
+    void SetUp() override {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        ASSERT_TRUE(work.left > 0 && work.top > 0) << "the work area begins at the screen's corner ("
+                                                   << Describe(work) << "): the test cannot tell the coordinates apart";
+    }
+    std::string Program() const override { return program_; }
+
+    std::string program_;
+};
+
+TEST_F(WorkArea, AMaximizedOrMinimizedStartRestoresToTheCentre) {
+    struct Case {
+        const char* why;
+        std::string program;
+        WORD request;
+        State state;
+    };
+    const std::string workspace = TestProgram("GBT4334_WORKSPACE_PLACEMENT");
+    const Case cases[] = {
+        {"placed as by Wine, maximized", gProgram, SW_SHOWMAXIMIZED, State::Maximized},
+        {"placed as by Windows, maximized", workspace, SW_SHOWMAXIMIZED, State::Maximized},
+        {"placed as by Windows, minimized", workspace, SW_SHOWMINNOACTIVE, State::Minimized},
+    };
+    const RECT centred = CentredCompact();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        program_ = c.program;
+        Start(c.request);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == c.state; })) << static_cast<int>(StateOf(window_));
+        EXPECT_TRUE(RestoresTo(window_, centred));
+        Close();
+    }
+}
+
 // The window started with the x87 unit at a double's 53 bits, as another run
 // time could leave it (the window built with
 // tests/windows/DoublePrecisionAtStart.cpp): it resets the floating-point
@@ -145,7 +200,7 @@ protected:
     std::string Program() const override { return TestProgram("GBT4334_AT_DOUBLE_PRECISION"); }
 };
 
-// fnstcw/fldcw: the precision control of the x87 unit.
+// The x87 unit's control word: masks, rounding, and precision.
 void SetX87ControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m"(word)); }
 
 TEST_F(AtDoublePrecision, CalculatesAsTheCoreDoesAtFullPrecision) {
