@@ -56,11 +56,13 @@ bool ShowsAnIcon(HWND box) {
     return icon;
 }
 
-RECT WorkAreaOf(HWND window) {
+// The screen (the monitor's whole rectangle) that shows the window, and its
+// work area, the part no taskbar covers.
+MONITORINFO MonitorOf(HWND window) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
+    return monitor;
 }
 
 bool Inside(const RECT& inner, const RECT& outer) {
@@ -372,11 +374,12 @@ TEST_F(OwnDialog, TheMessageIsOurOwnDialogCentredOnTheScreen) {
     HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     ExpectMessageBox(box, calc::kEmptyFieldMessage);
+    // Centred on the screen, not on its work area, where they differ.
     RECT outer{};
     GetWindowRect(box, &outer);
-    const RECT work = WorkAreaOf(window_);
-    EXPECT_NEAR(outer.left + outer.right, work.left + work.right, 1);
-    EXPECT_NEAR(outer.top + outer.bottom, work.top + work.bottom, 1);
+    const RECT screen = MonitorOf(window_).rcMonitor;
+    EXPECT_NEAR(outer.left + outer.right, screen.left + screen.right, 1);
+    EXPECT_NEAR(outer.top + outer.bottom, screen.top + screen.bottom, 1);
     // The button within the box, below the text.
     RECT ok{}, text{};
     GetWindowRect(GetDlgItem(box, IDOK), &ok);
@@ -452,8 +455,8 @@ protected:
     PROCESS_INFORMATION process_{};
 };
 
-// The height of a line of the system's message font, which the box uses.
-int MessageLineHeight() {
+// The metrics of the system's message font, which the box uses.
+TEXTMETRICW MessageFontMetrics() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
@@ -465,7 +468,7 @@ int MessageLineHeight() {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
-    return text.tmHeight;
+    return text;
 }
 
 TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
@@ -473,18 +476,21 @@ TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
         const char* why;
         std::wstring text;
         int leastLines;
-        bool fillsHalf; // lines longer than half the screen's width
+        enum { Short, MostOfHalf, AllOfHalf } lines; // the longest line against half the screen's width
         const char* shot;
     };
     std::wstring words, lines;
     for (int i = 0; i < 40; ++i) words += Wide(calc::kWidthMessage) + L" some words between ";
     for (int i = 0; i < 200; ++i) lines += L"line " + std::to_wstring(i) + L"\n";
     const Case cases[] = {
-        {"words", words, 10, true, "message-box-long.png"},
-        {"one word longer than a line", std::wstring(300, L'x'), 2, true, "message-box-long-word.png"},
-        {"more lines than the screen holds", lines, 20, false, "message-box-many-lines.png"},
+        {"words", words, 10, Case::MostOfHalf, "message-box-long.png"},
+        // Broken inside the word: each line but the last as long as a line
+        // can be, within a character.
+        {"one word longer than a line", std::wstring(300, L'x'), 2, Case::AllOfHalf, "message-box-long-word.png"},
+        {"more lines than the screen holds", lines, 20, Case::Short, "message-box-many-lines.png"},
     };
-    const int lineHeight = MessageLineHeight();
+    const TEXTMETRICW font = MessageFontMetrics();
+    const int lineHeight = font.tmHeight;
     ASSERT_GT(lineHeight, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -498,15 +504,19 @@ TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
         GetWindowRect(box, &outer);
         GetWindowRect(text, &inner);
         GetWindowRect(GetDlgItem(box, IDOK), &ok);
-        const RECT work = WorkAreaOf(box);
-        EXPECT_TRUE(Inside(outer, work)) << "the box leaves the screen";
+        const MONITORINFO monitor = MonitorOf(box);
+        EXPECT_TRUE(Inside(outer, monitor.rcWork)) << "the box leaves the work area";
         EXPECT_TRUE(Inside(inner, outer));
         EXPECT_TRUE(Inside(ok, outer));
-        // Wrapped within half the screen's width, and filling most of it.
-        const int half = (work.right - work.left) / 2;
-        EXPECT_LE(inner.right - inner.left, half) << "the text is wider than half the screen";
-        if (c.fillsHalf) {
-            EXPECT_GE(inner.right - inner.left, half * 4 / 5) << "the text wraps short of half the screen";
+        // Wrapped within half the screen's width (not the work area's), and
+        // filling most or all of it.
+        const int half = (monitor.rcMonitor.right - monitor.rcMonitor.left) / 2;
+        const int width = inner.right - inner.left;
+        EXPECT_LE(width, half) << "the text is wider than half the screen";
+        if (c.lines == Case::MostOfHalf) {
+            EXPECT_GE(width, half * 4 / 5) << "the text wraps short of half the screen";
+        } else if (c.lines == Case::AllOfHalf) {
+            EXPECT_GT(width, half - font.tmMaxCharWidth) << "the text wraps short of half the screen";
         }
         EXPECT_GE(inner.bottom - inner.top, c.leastLines * lineHeight);
         SaveBoxScreenshot(box, c.shot);
