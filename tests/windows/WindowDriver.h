@@ -198,7 +198,7 @@ protected:
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
-                                   &startup, &process_))
+                                                         &startup, &process_))
             << "cannot start " << program;
         const std::wstring caption = Wide(form::kCaption);
         ASSERT_TRUE(WaitFor([&] {
@@ -357,7 +357,7 @@ protected:
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = showWindow;
         ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
-                                   &startup, &process_))
+                                                         &startup, &process_))
             << "cannot start " << program;
         ASSERT_TRUE(WaitFor([&] { return (window_ = FindProgramWindow(process_.dwProcessId)) != nullptr; }))
             << "no visible window captioned \"" << form::kCaption << "\"";

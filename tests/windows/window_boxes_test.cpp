@@ -290,8 +290,7 @@ TEST_F(Boxes, ClicksPostedWhileABoxIsOpenRunNothing) {
     };
     const Case cases[] = {
         {"message box", {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", ""}, calc::kEmptyFieldMessage},
-        {"error box", {"25", "2", "30", "10", "10.5", "10.45", "abc", "2", "2"},
-         "'abc' is not a valid floating point value."},
+        {"error box", {"25", "2", "30", "10", "10.5", "10.45", "abc", "2", "2"}, "'abc' is not a valid floating point value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -472,22 +471,24 @@ TEXTMETRICW MessageFontMetrics() {
 }
 
 TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
+    // The longest line against half the screen's width.
+    enum class Lines { Short, MostOfHalf, AllOfHalf };
     struct Case {
         const char* why;
         std::wstring text;
         int leastLines;
-        enum { Short, MostOfHalf, AllOfHalf } lines; // the longest line against half the screen's width
+        Lines lines;
         const char* shot;
     };
     std::wstring words, lines;
     for (int i = 0; i < 40; ++i) words += Wide(calc::kWidthMessage) + L" some words between ";
     for (int i = 0; i < 200; ++i) lines += L"line " + std::to_wstring(i) + L"\n";
     const Case cases[] = {
-        {"words", words, 10, Case::MostOfHalf, "message-box-long.png"},
+        {"words", words, 10, Lines::MostOfHalf, "message-box-long.png"},
         // Broken inside the word: each line but the last as long as a line
         // can be, within a character.
-        {"one word longer than a line", std::wstring(300, L'x'), 2, Case::AllOfHalf, "message-box-long-word.png"},
-        {"more lines than the screen holds", lines, 20, Case::Short, "message-box-many-lines.png"},
+        {"one word longer than a line", std::wstring(300, L'x'), 2, Lines::AllOfHalf, "message-box-long-word.png"},
+        {"more lines than the screen holds", lines, 20, Lines::Short, "message-box-many-lines.png"},
     };
     const TEXTMETRICW font = MessageFontMetrics();
     const int lineHeight = font.tmHeight;
@@ -513,9 +514,9 @@ TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
         const int half = (monitor.rcMonitor.right - monitor.rcMonitor.left) / 2;
         const int width = inner.right - inner.left;
         EXPECT_LE(width, half) << "the text is wider than half the screen";
-        if (c.lines == Case::MostOfHalf) {
+        if (c.lines == Lines::MostOfHalf) {
             EXPECT_GE(width, half * 4 / 5) << "the text wraps short of half the screen";
-        } else if (c.lines == Case::AllOfHalf) {
+        } else if (c.lines == Lines::AllOfHalf) {
             EXPECT_GT(width, half - font.tmMaxCharWidth) << "the text wraps short of half the screen";
         }
         EXPECT_GE(inner.bottom - inner.top, c.leastLines * lineHeight);
