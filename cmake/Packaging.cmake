@@ -63,6 +63,9 @@ stainless-steel tubes by GB/T4334.4. The window gbt4334 is for the bench; the
 command-line tool gbt4334-calc makes the same calculations for scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_STRIP_FILES ON)
+# The licence, as res/legal gives it to the packages: the installer shows it
+# on its licence page.
+get_property(CPACK_RESOURCE_FILE_LICENSE GLOBAL PROPERTY GBT4334_LICENCE_FILE)
 
 if(WIN32)
     include(cmake/PackagingWindows.cmake)
