@@ -50,22 +50,25 @@ ${quoted}
 ")
 endfunction()
 
-# The text of FILE between the line that starts with FIRST and the line that
-# starts with LAST, both included; stops the configuration when either is
+# The offset in TEXT of the line that starts with LINE; stops the
+# configuration when there is none (FILE names the text in the message).
+function(gbt4334_line_offset text line file out)
+    string(FIND "${text}" "\n${line}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "${file}: no line \"${line}\"")
+    endif()
+    math(EXPR at "${at} + 1")
+    set(${out} ${at} PARENT_SCOPE)
+endfunction()
+
+# The text of FILE from the line that starts with FIRST to the end of the
+# next line that starts with LAST; stops the configuration when either is
 # missing, so that a changed file is noticed rather than quoted in part.
 function(gbt4334_quote_lines file first last out)
     file(READ ${file} text)
-    string(FIND "${text}" "\n${first}" begin)
-    if(begin LESS 0)
-        message(FATAL_ERROR "${file}: no line \"${first}\"")
-    endif()
-    math(EXPR begin "${begin} + 1")
+    gbt4334_line_offset("${text}" "${first}" ${file} begin)
     string(SUBSTRING "${text}" ${begin} -1 text)
-    string(FIND "${text}" "\n${last}" last_line)
-    if(last_line LESS 0)
-        message(FATAL_ERROR "${file}: no line \"${last}\" after \"${first}\"")
-    endif()
-    math(EXPR last_line "${last_line} + 1")
+    gbt4334_line_offset("${text}" "${last}" ${file} last_line)
     string(SUBSTRING "${text}" ${last_line} -1 rest)
     string(FIND "${rest}" "\n" length)
     math(EXPR length "${last_line} + ${length} + 1")
