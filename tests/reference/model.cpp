@@ -197,14 +197,11 @@ Outcome<long double> Sqrt(long double x) {
 
 } // namespace
 
-Outcome<long double> ModelArcSin(long double x, int ulps) {
+Outcome<long double> ModelArcSin(long double x) {
     if (x > 1 || x < -1) return {Fault::InvalidOp, 0};
     UseExtendedRange();
     Number v(x), angle;
-    long double result = Finish(angle, mpfr_asin(angle, v, MPFR_RNDN));
-    if (ulps > 0) result = NextUp(result);
-    if (ulps < 0) result = NextDown(result);
-    return {Fault::None, result};
+    return {Fault::None, Finish(angle, mpfr_asin(angle, v, MPFR_RNDN))};
 }
 
 namespace {
@@ -239,18 +236,18 @@ bool ModelWidthFitsBore(float od, float wt, float width) {
     return Sub(Wide(od), Mul(2, Wide(wt))) >= Wide(width);
 }
 
-Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width, int outerUlps, int innerUlps) {
+Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width) {
     const long double od = Wide(OD), wt = Wide(WT), length = Wide(Long), width = Wide(Width);
 #define PROOF_TRY(var, expr)                                       \
     const auto var = (expr);                                       \
     if (var.fault != Fault::None) return {var.fault, 0.0f};
 
     PROOF_TRY(q1, Divide(width, od));
-    PROOF_TRY(a1, ModelArcSin(q1.value, outerUlps));
+    PROOF_TRY(a1, ModelArcSin(q1.value));
     long double t = Mul(Mul(a1.value, od), length);
     const long double id = Sub(od, Mul(2, wt));
     PROOF_TRY(q2, Divide(width, id));
-    PROOF_TRY(a2, ModelArcSin(q2.value, innerUlps));
+    PROOF_TRY(a2, ModelArcSin(q2.value));
     t = Add(t, Mul(Mul(a2.value, id), length));
     PROOF_TRY(h, Sqrt(Sub(Mul(od, od), Mul(width, width))));
     PROOF_TRY(l, Sqrt(Sub(Mul(id, id), Mul(width, width))));
