@@ -7,6 +7,7 @@
 #include "calc/arcsin_table.h"
 #include "calc/uint128.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -19,11 +20,29 @@ constexpr int kTailTerms = table::kDegree + 1 - table::kHeadTerms;
 static_assert(table::kHeadScale == 127 && table::kTailScale >= 64 && table::kTailScale <= 127);
 static_assert(table::kRowCount == 1 << (table::kRowBits - 2), "the rows cover 0 <= z < 1/4");
 
+// Where x <= 1/2, the rest of u (below 2^-64) is added at the slope of b[1..5]
+// alone; the slope's omitted terms sum k b[k] u^(k-1), k >= 6, stay under
+// 7 b[6] while each b[k] is at most an eighth of the one before (the
+// tabulated ones are; S's Taylor coefficients fall by about 2^-7.8 a step).
+constexpr std::uint64_t LargestSixthCoefficient() {
+    std::uint64_t largest = 0;
+    for (const table::Row& r : table::kRows) {
+        for (int k = 1; k + 1 < kTailTerms; ++k) {
+            if (r.tail[k + 1] > r.tail[k] / 8) throw "the tail's coefficients must fall by 8 a step";
+        }
+        largest = std::max(largest, r.tail[1]);
+    }
+    return largest;
+}
+static_assert(table::kHeadTerms == 5, "the slope takes b[1..5]");
+// 7 b[6] 2^-64 in units of 2^-127, rounded up.
+constexpr std::uint64_t kSlopeError = ((7 * LargestSixthCoefficient()) >> (table::kTailScale - 63)) + 1;
+
 // How far below S(z) the computed S lies, in units of 2^-127 (calc/arcsin.h).
 constexpr std::uint64_t kSError = table::kOmittedBound                                       //
                                   + ((1 + 3 * (kTailTerms - 1)) << (127 - table::kTailScale)) // the tail
                                   + 2 + 2 * (table::kHeadTerms - 1)                           // the head
-                                  + (std::uint64_t{1} << 11);                                 // u's low word
+                                  + kSlopeError + 2;                                          // u's low word
 // How far 2 sqrt(z) 2^128 may lie from its computed value.
 constexpr std::uint64_t kRootError = 4096;
 
@@ -63,7 +82,7 @@ std::uint64_t Tail(const std::uint64_t (&t)[kTailTerms], std::uint64_t u) {
 }
 
 // S'(z) 2^-8 = sum of k b[k] u^(k-1) at 2^-73 from below, from k = 1 to 5
-// (the rest add under 7 b[6] < 2^-53).
+// (the rest add under 7 b[6], kSlopeError).
 std::uint64_t Slope(const table::Row& r, std::uint64_t u) {
     const auto b = [&r](int k) { return Low(Make(r.head[k][0], r.head[k][1]) >> (127 - 73)); };
     std::uint64_t slope = 5 * (r.tail[0] >> (table::kTailScale - 73));

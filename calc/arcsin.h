@@ -1,54 +1,56 @@
 // SPDX-License-Identifier: MIT
 // The arcsine of an extended value, correctly rounded: the extended value
-// nearest to the true arcsine (ties to even, which never occur), computed with
-// integer arithmetic alone so that every processor and compiler gives the same
-// bits.
+// nearest to the true arcsine (ties cannot occur), computed with integer
+// arithmetic alone, so that every processor and compiler gives the same bits.
 //
-// Method (all fixed point on 64-bit words; x = m 2^(e-63) is |argument|):
+// Method. x = m 2^(e-63) is the argument's magnitude (asin is odd, and
+// rounding to nearest symmetric: the sign comes back at the end).
 //
 //   S(z) = asin(sqrt z) / sqrt z = sum of c[n] z^n, c[n] = (2n)! / (4^n n!^2 (2n + 1))
-//   |x| <= 1/2:  asin x = x S(x^2)
-//   |x| >  1/2:  asin x = pi/2 - 2 sqrt(z) S(z), z = (1 - x) / 2   (z exact)
-//   |x| <  2^-32: asin x = x + x^3/6 + ... rounds to x (the x^3 term is below
-//                 a quarter of the last place); zeros and subnormals included.
-// Either way 0 <= z <= 1/4, and S is taken from one table (calc/arcsin_table.h,
-// generated with MPFR): 64 rows of width 2^-8 in z, each the Taylor polynomial
-// of degree 11 at the row's lower end, in u = 2^8 z - row, 0 <= u < 1. Every
-// coefficient is positive, every step rounds down, so the computed S lies
-// below the true one.
+//   x <  2^-32:  asin x = x + x^3/6 + ... rounds to x (x^3/6 is under a sixth
+//                of x's last place); zeros and subnormals included
+//   x <= 1/2:    asin x = x S(x^2)
+//   x >  1/2:    asin x = pi/2 - 2 sqrt(z) S(z),  z = (1 - x) / 2, exact
+// so that always 0 <= z <= 1/4.
 //
-// Fast stage, 128-bit fixed point. Units of 2^-127 for S:
-//   - the omitted terms of degree 12 and more: below kOmittedBound (the
-//     generator's exact maximum over the rows, 364,989,578 ~ 2^28.4);
-//   - b[5..11] and their Horner steps in one word at 2^-106: at most
-//     1 + 2.5 per step (the coefficient's and the product's floor, u cut to
-//     64 bits), 19 units of 2^-106 = 19 * 2^21 at most;
-//   - u cut to 64 bits where it meets b[5..11]'s sum (< 2^-43): 2^20;
-//   - the four 128-bit steps: 5 each (coefficient floor, a product that drops
-//     its low partial product, u's own rounding below 2^-120).
-//   In all S is within kSError ~ 2^28.6 units (2^-98.4) below S(z).
-//   |x| <= 1/2: x S from m and S in full, cut to 128 bits: within 2 kSError + 1
-//   units of the result's 128-bit significand.
-//   |x| > 1/2: 2 sqrt(z) to 2^-128 by an integer Newton iteration for
-//   1/sqrt (a 9-bit seed table, three steps, taken from below) and one
-//   Karp-Markstein step: within 4,096 units of 2^-128 (the step leaves
-//   1.5 eps^2 with eps < 2^-59 for 1/sqrt); the product with S within
-//   kSError + 2,200 units of 2^-127, pi/2 within 1; doubled when the result,
-//   above pi/6, is below 1 and moves up a bit.
-//   The result rounds when the interval of that width around it holds no
-//   midpoint between two extended values: the error is below 2^30 units of
-//   the significand's 2^64, so the fast stage gives way for about one argument
-//   in 2^33 (measured: none in 10^7, see the note on the proof suites).
+// Fast stage, on 64-bit words and their 128-bit products. S comes from
+// calc/arcsin_table.h (generated with MPFR): 64 rows of width 2^-8 in z, each
+// the Taylor polynomial of degree 11 of S at the row's lower end, in
+// u = 2^8 z - row, 0 <= u < 1. Every coefficient is positive and every step
+// rounds down, so the computed S never exceeds the true one; it lies below it
+// by less than kSError = 404,854,957 ~ 2^28.6 units of 2^-127 (2^-98.4):
+//   - the terms of degree 12 and up: under kOmittedBound = 364,989,578
+//     (2^28.4), the generator's exact maximum over the rows, at u = 1;
+//   - b[5..11] in one word at 2^-106, in Estrin's form: under 19 units of
+//     2^-106 (coefficients' and products' floors);
+//   - b[0..4] in 128-bit steps: under 2 units each;
+//   - for x <= 1/2, z = x^2 has 128 bits: the polynomial is taken at u's top
+//     64 bits and the rest of u (< 2^-64) added at its slope from b[1..5],
+//     whose omitted terms stay under 7 b[6] < 2^-48.7: under 2^14.3 units.
+// x <= 1/2: m S in full, cut to 128 bits: within 2 kSError + 1 units of its
+// last bit. x > 1/2: 2 sqrt(z) to 2^-128 by an integer Newton iteration for
+// 1/sqrt from a 9-bit seed table (three steps, 2^-9 to 2^-17, 2^-34, 2^-60,
+// taken from below) and one Karp-Markstein step, which leaves 1.5 eps^2 for
+// eps < 2^-59: within 4,096 units of 2^-128 (the largest measured is 687).
+// With S through the product and pi/2's floor: within kSError + 4,096 units of
+// 2^-127, twice that where the result, above pi/6, is below 1.
+// The result is rounded when no midpoint between two extended values lies
+// within the error of the computed value. The error is under 2^29.6 of the
+// 2^64 units between two extended values, so the fast stage gives way for
+// about one argument in 2^33.4, 8.8e-11 (the survey, tests/proof/
+// arcsin_survey.cpp: none in 10^7 arguments; counted within 2^20 times the
+// bound of a midpoint, a rate of 8.6e-11).
 //
-// Precise stage, the same formulas on 3, 6, 12, then 16 fraction words
-// (192 .. 1024 bits): S by its Maclaurin series until a term vanishes, the
-// square root digit by digit (exact floor), pi/2 from the table. Each term
-// carries at most 3.25 units of the last fraction word; the result is within
-// 4 N + 16 units (N terms, about 32 per word). asin of a nonzero extended
-// value is irrational, so a wider stage decides sooner or later; after 1024
-// bits (an argument within 2^-900 of a last place of a midpoint, which no
-// 64-bit format is expected to hold) the nearest to the 1024-bit value is
-// taken.
+// Precise stage, the same formulas on 3, 6, 12, then 16 words of fraction
+// (192 to 1024 bits): S by its Maclaurin series until a term vanishes (about
+// 32 terms per word), the square root digit by digit (its exact floor), pi/2
+// from the table. Each term of S carries at most 3.25 units of the last place,
+// the omitted terms 4.4 together, the products and pi/2 a few more: within
+// 4 N + 16 units for N terms. asin of a nonzero extended value is irrational,
+// so a wider stage decides sooner or later; should 1024 bits not decide (an
+// arcsine within 2^-900 of a last place of a midpoint, where the closest
+// approach for a 64-bit format is expected near 2^-64), the value nearest to
+// the 1024-bit one is taken.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +78,7 @@ constexpr bool WithinArcSinDomain(ExtendedBits x) {
 // rounded, |x| < 2^-32 gives x.
 ExtendedBits ArcSinBits(ExtendedBits x);
 
-// --- The stages apart, for the proof tests of their bounds. ---
+// --- The stages apart, for the tests of their bounds. ---
 // Each takes 2^-32 <= |x| <= 1.
 
 // The rounded arcsine when the fast stage can round it safely.
