@@ -90,6 +90,23 @@ ExtendedBits LibraryArcSin(ExtendedBits x) {
 struct Tally {
     long count = 0, fast = 0, mismatches = 0, fallbacks = 0, within10 = 0, within20 = 0, libraryDiffers = 0;
     double worst = 0, libraryWorst = 0;
+
+    Tally& operator+=(const Tally& t) {
+        count += t.count;
+        fast += t.fast;
+        mismatches += t.mismatches;
+        fallbacks += t.fallbacks;
+        within10 += t.within10;
+        within20 += t.within20;
+        libraryDiffers += t.libraryDiffers;
+        worst = std::max(worst, t.worst);
+        libraryWorst = std::max(libraryWorst, t.libraryWorst);
+        return *this;
+    }
+    void Print(const char* name) const {
+        std::printf("%-30s %9ld %6ld %8ld %6ld %6ld %11.9f %13ld %11.6f\n", name, count, mismatches, fallbacks,
+                    within10, within20, worst, libraryDiffers, libraryWorst);
+    }
 };
 
 void Survey(long count, std::uint64_t seed, std::array<Tally, kKinds>& tallies) {
@@ -146,33 +163,11 @@ int main(int argc, char** argv) {
     Tally total;
     for (int k = 0; k < kKinds; ++k) {
         Tally sum;
-        for (const auto& perThread : tallies) {
-            const Tally& t = perThread[static_cast<std::size_t>(k)];
-            sum.count += t.count;
-            sum.mismatches += t.mismatches;
-            sum.fast += t.fast;
-            sum.fallbacks += t.fallbacks;
-            sum.within10 += t.within10;
-            sum.within20 += t.within20;
-            sum.libraryDiffers += t.libraryDiffers;
-            sum.worst = std::max(sum.worst, t.worst);
-            sum.libraryWorst = std::max(sum.libraryWorst, t.libraryWorst);
-        }
-        std::printf("%-30s %9ld %6ld %8ld %6ld %6ld %11.9f %13ld %11.6f\n", kNames[static_cast<std::size_t>(k)],
-                    sum.count, sum.mismatches, sum.fallbacks, sum.within10, sum.within20, sum.worst,
-                    sum.libraryDiffers, sum.libraryWorst);
-        total.count += sum.count;
-        total.mismatches += sum.mismatches;
-        total.fast += sum.fast;
-        total.fallbacks += sum.fallbacks;
-        total.within10 += sum.within10;
-        total.within20 += sum.within20;
-        total.libraryDiffers += sum.libraryDiffers;
-        total.worst = std::max(total.worst, sum.worst);
-        total.libraryWorst = std::max(total.libraryWorst, sum.libraryWorst);
+        for (const auto& perThread : tallies) sum += perThread[static_cast<std::size_t>(k)];
+        sum.Print(kNames[static_cast<std::size_t>(k)]);
+        total += sum;
     }
-    std::printf("%-30s %9ld %6ld %8ld %6ld %6ld %11.9f %13ld %11.6f\n", "all", total.count, total.mismatches,
-                total.fallbacks, total.within10, total.within20, total.worst, total.libraryDiffers, total.libraryWorst);
+    total.Print("all");
     std::printf("fast stage: gave way %ld times in %ld; within 2^20 bounds of a midpoint %ld times, "
                 "a rate of giving way of %.3g\n",
                 total.fallbacks, total.fast, total.within20,

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "arcsin_table_source.h"
 
-#include <gmp.h>
-#include <mpfr.h>
+#include "mpfr_holders.h"
 
 #include <cstdio>
 #include <climits>
@@ -25,32 +24,10 @@ constexpr int kHeadScale = 127;
 constexpr int kFractionWords = 16;          // pi/2 to 1024 bits for the precise stage
 constexpr mpfr_prec_t kWorkingBits = 1024;  // far beyond the 2^-127 the table keeps
 
-class Real {
+// A number at the working precision.
+class Number : public proof::Real {
 public:
-    Real() { mpfr_init2(value_, kWorkingBits); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real& other) : Real() { mpfr_set(value_, other.value_, MPFR_RNDN); }
-    Real& operator=(const Real& other) {
-        mpfr_set(value_, other.value_, MPFR_RNDN);
-        return *this;
-    }
-    operator mpfr_ptr() { return value_; }
-    operator mpfr_srcptr() const { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
-class Integer {
-public:
-    Integer() { mpz_init(value_); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    operator mpz_ptr() { return value_; }
-
-private:
-    mpz_t value_;
+    Number() : proof::Real(kWorkingBits) {}
 };
 
 [[noreturn]] void Fail(const char* what) {
@@ -60,13 +37,13 @@ private:
 
 // The 64-bit words of floor(x * 2^scale), most significant first, `words` of them.
 std::vector<unsigned long long> Words(mpfr_srcptr x, long scale, int words) {
-    Real scaled;
+    Number scaled;
     mpfr_mul_2si(scaled, x, scale, MPFR_RNDN); // exact
     Integer n, word;
     mpfr_get_z(n, scaled, MPFR_RNDD);
     // Every value the table holds is irrational but b[0] of row 0, which is 1:
     // its floor is certain when the working precision leaves a clear fraction.
-    Real fraction;
+    Number fraction;
     mpfr_sub_z(fraction, scaled, n, MPFR_RNDN);
     if (!mpfr_zero_p(fraction) && mpfr_cmp_d(fraction, 0x1p-600) < 0) Fail("a floor too close to call");
     std::vector<unsigned long long> result(static_cast<std::size_t>(words));
@@ -86,8 +63,8 @@ std::string Hex(unsigned long long word) {
 }
 
 // S(z) = asin(sqrt z) / sqrt z, z > 0.
-Real S(mpfr_srcptr z) {
-    Real root, angle;
+Number S(mpfr_srcptr z) {
+    Number root, angle;
     mpfr_sqrt(root, z, MPFR_RNDN);
     mpfr_asin(angle, root, MPFR_RNDN);
     mpfr_div(angle, angle, root, MPFR_RNDN);
@@ -96,8 +73,8 @@ Real S(mpfr_srcptr z) {
 
 // The Maclaurin coefficients of S: c[n] = (2n)! / (4^n n!^2 (2n + 1)),
 // c[n] = c[n-1] (2n - 1)^2 / (2n (2n + 1)).
-std::vector<Real> Maclaurin(int count) {
-    std::vector<Real> c(static_cast<std::size_t>(count));
+std::vector<Number> Maclaurin(int count) {
+    std::vector<Number> c(static_cast<std::size_t>(count));
     mpfr_set_ui(c[0], 1, MPFR_RNDN);
     for (int n = 1; n < count; ++n) {
         const auto un = static_cast<unsigned long>(n);
@@ -111,8 +88,8 @@ std::vector<Real> Maclaurin(int count) {
 // the sum over n >= k of c[n] C(n, k) z0^(n-k) 2^(-8k). Every term is
 // positive; from n = 2k + 8 on each is at most half the one before, so the
 // sum stops when a term falls below 2^-900.
-Real Coefficient(const std::vector<Real>& c, int row, int k) {
-    Real z0, term, binomial, sum;
+Number Coefficient(const std::vector<Number>& c, int row, int k) {
+    Number z0, term, binomial, sum;
     mpfr_set_ui(z0, static_cast<unsigned long>(row), MPFR_RNDN);
     mpfr_mul_2si(z0, z0, -kRowBits, MPFR_RNDN);
     mpfr_set_ui(binomial, 1, MPFR_RNDN); // C(n, k) z0^(n-k) at n = k
@@ -133,14 +110,14 @@ Real Coefficient(const std::vector<Real>& c, int row, int k) {
 } // namespace
 
 std::string ArcSinTableSource() {
-    const std::vector<Real> c = Maclaurin(2000);
-    std::vector<std::vector<Real>> b(kRowCount);
-    Real omitted, tailMax, value;
+    const std::vector<Number> c = Maclaurin(2000);
+    std::vector<std::vector<Number>> b(kRowCount);
+    Number omitted, tailMax, value;
     mpfr_set_zero(omitted, 1);
     mpfr_set_zero(tailMax, 1);
     for (int i = 0; i < kRowCount; ++i) {
         auto& row = b[static_cast<std::size_t>(i)];
-        Real sum, tail;
+        Number sum, tail;
         mpfr_set_zero(sum, 1);
         mpfr_set_zero(tail, 1);
         for (int k = 0; k <= kDegree; ++k) {
@@ -152,7 +129,7 @@ std::string ArcSinTableSource() {
         // at u = 1, where the whole series is S at the row's upper end.
         mpfr_set_ui(value, static_cast<unsigned long>(i + 1), MPFR_RNDN);
         mpfr_mul_2si(value, value, -kRowBits, MPFR_RNDN);
-        Real left = S(value);
+        Number left = S(value);
         mpfr_sub(left, left, sum, MPFR_RNDN);
         if (mpfr_sgn(static_cast<mpfr_ptr>(left)) <= 0) Fail("the omitted terms must be positive");
         mpfr_max(omitted, omitted, left, MPFR_RNDN);
@@ -209,7 +186,7 @@ std::string ArcSinTableSource() {
     }
     text += "};\n\n";
 
-    Real halfPi;
+    Number halfPi;
     mpfr_const_pi(halfPi, MPFR_RNDN);
     mpfr_mul_2si(halfPi, halfPi, -1, MPFR_RNDN);
     const auto words = Words(halfPi, 64L * kFractionWords, kFractionWords + 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "extended_bits.h"
 
+#include "mpfr_holders.h"
+
 #include <cstdio>
 
 namespace proof {
@@ -12,18 +14,6 @@ constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 // below 2^16384, smallest subnormal 2^-16445 = 0.1 2^-16444.
 constexpr mpfr_exp_t kEmin = -16444;
 constexpr mpfr_exp_t kEmax = 16384;
-
-class Real {
-public:
-    explicit Real(mpfr_prec_t bits) { mpfr_init2(value_, bits); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    operator mpfr_ptr() { return value_; }
-
-private:
-    mpfr_t value_;
-};
 
 // Rounds an MPFR result into the extended range, subnormals included, and
 // restores the range MPFR had.

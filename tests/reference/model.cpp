@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "grammar.h"
+#include "mpfr_holders.h"
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -33,30 +34,10 @@ struct Bits {
     mpfr_prec_t count;
 };
 
-class Number {
+class Number : public Real {
 public:
-    explicit Number(Bits bits = {kExtendedBits}) { mpfr_init2(value_, bits.count); }
-    explicit Number(long double x) : Number() { mpfr_set_ld(value_, x, MPFR_RNDN); } // exact
-    ~Number() { mpfr_clear(value_); }
-    Number(const Number&) = delete;
-    Number& operator=(const Number&) = delete;
-    operator mpfr_ptr() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
-class Integer {
-public:
-    Integer() { mpz_init(value_); }
-    explicit Integer(unsigned long x) { mpz_init_set_ui(value_, x); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    operator mpz_ptr() { return value_; }
-
-private:
-    mpz_t value_;
+    explicit Number(Bits bits = {kExtendedBits}) : Real(bits.count) {}
+    explicit Number(long double x) : Number() { mpfr_set_ld(*this, x, MPFR_RNDN); } // exact
 };
 
 // Finishes an MPFR operation in the extended format: the subnormal rounding,
