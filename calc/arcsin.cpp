@@ -34,14 +34,14 @@ constexpr std::uint64_t LargestSixthCoefficient() {
     }
     return largest;
 }
-static_assert(table::kHeadTerms == 5, "the slope takes b[1..5]");
+static_assert(table::kHeadTerms == 5, "the slope takes b[1..5], the head's form b[0..4]");
 // 7 b[6] 2^-64 in units of 2^-127, rounded up.
 constexpr std::uint64_t kSlopeError = ((7 * LargestSixthCoefficient()) >> (table::kTailScale - 63)) + 1;
 
 // How far below S(z) the computed S lies, in units of 2^-127 (calc/arcsin.h).
 constexpr std::uint64_t kSError = table::kOmittedBound                                       //
                                   + ((1 + 3 * (kTailTerms - 1)) << (127 - table::kTailScale)) // the tail
-                                  + 2 + 2 * (table::kHeadTerms - 1)                           // the head
+                                  + 14                                                        // the head
                                   + kSlopeError + 2;                                          // u's low word
 // How far 2 sqrt(z) 2^128 may lie from its computed value.
 constexpr std::uint64_t kRootError = 4096;
@@ -93,15 +93,19 @@ std::uint64_t Slope(const table::Row& r, std::uint64_t u) {
 }
 
 // S(z) 2^127 from below, within kSError, for z = (row + u) 2^-8 with
-// u = uHigh 2^-64 + uLow 2^-128. The polynomial is taken at uHigh 2^-64 in
-// 128-bit steps, and the rest of u added at the polynomial's slope there:
-// u's low word (z = x^2) costs a slope, not a wider product in every step.
+// u = uHigh 2^-64 + uLow 2^-128. The polynomial is taken at uHigh 2^-64,
+// b[0..4] in 128 bits (the floors of five coefficients and the tail's shift,
+// four products of under 1, 3, 1 and 3 units: 14 in all), and the rest of u
+// added at the polynomial's slope there: u's low word (z = x^2) costs a
+// slope, not a wider product in every step.
 UInt128 SeriesS(int row, std::uint64_t uHigh, std::uint64_t uLow) {
     const table::Row& r = table::kRows[row];
-    constexpr int kHead = table::kHeadTerms;
-    UInt128 s = Make(r.head[kHead - 1][0], r.head[kHead - 1][1]) +
-                (MultiplyWide(Tail(r.tail, uHigh), uHigh) >> (table::kTailScale - 63));
-    for (int k = kHead - 2; k >= 0; --k) s = Make(r.head[k][0], r.head[k][1]) + MultiplyHigh(s, uHigh);
+    const auto b = [&r](int k) { return Make(r.head[k][0], r.head[k][1]); };
+    // Estrin's form again, with u^2 exact in 128 bits: two products deep.
+    const UInt128 u2 = MultiplyWide(uHigh, uHigh);
+    const UInt128 high = b(4) + (MultiplyWide(Tail(r.tail, uHigh), uHigh) >> (table::kTailScale - 63));
+    const UInt128 middle = b(2) + MultiplyHigh(b(3), uHigh) + MultiplyHigh(high, u2);
+    const UInt128 s = b(0) + MultiplyHigh(b(1), uHigh) + MultiplyHigh(middle, u2);
     if (uLow == 0) return s;
     return s + (MultiplyWide(Slope(r, uHigh), uLow) >> (73 + 128 - 127));
 }
