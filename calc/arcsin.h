@@ -39,7 +39,7 @@
 // 2^64 units between two extended values, so the fast stage gives way for
 // about one argument in 2^33.4, 8.8e-11 (the survey, tests/proof/
 // arcsin_survey.cpp: none in 10^7 arguments; counted within 2^20 times the
-// bound of a midpoint, a rate of 8.6e-11).
+// bound of a midpoint, a rate of 7.7e-11).
 //
 // Precise stage, the same formulas on 3, 6, 12, then 16 words of fraction
 // (192 to 1024 bits): S by its Maclaurin series until a term vanishes (about
@@ -73,9 +73,10 @@ constexpr bool WithinArcSinDomain(ExtendedBits x) {
     return exponent < 16383 || (exponent == 16383 && x.significand == std::uint64_t{1} << 63);
 }
 
-// asin x correctly rounded, for -1 <= x <= 1 (the caller refuses the rest;
-// other inputs give the x87's default NaN). +-0 gives +-0, +-1 gives +-pi/2
-// rounded, |x| < 2^-32 gives x.
+// asin x correctly rounded, for -1 <= x <= 1 (the caller refuses the rest:
+// beyond, infinities and NaNs give the x87's default NaN; encodings the x87
+// never makes, unnormals and pseudo-denormals, are not arguments). +-0 gives
+// +-0, +-1 gives +-pi/2 rounded, |x| < 2^-32 gives x.
 ExtendedBits ArcSinBits(ExtendedBits x);
 
 // --- The stages apart, for the tests of their bounds. ---
