@@ -49,11 +49,9 @@ Extended ArcSin(Extended x) {
     // Defined exactly where the cosine Sqrt(1 - x * x) is. The angle is not
     // taken as the arctangent of x and that cosine: near +-1, 1 - x * x keeps
     // little more than the rounding error of x * x and the angle would be
-    // thousands of units in the last place off. The domain is read from the
-    // bits: loading x into the x87 again would wait for the copy just read.
-    const detail::ExtendedBits bits = BitsOf(x);
-    if (!detail::WithinArcSinDomain(bits)) throw EInvalidOp();
-    return FromBits(detail::ArcSinBits(bits));
+    // thousands of units in the last place off.
+    if (std::fabs(x) > 1) throw EInvalidOp();
+    return FromBits(detail::ArcSinBits(BitsOf(x)));
 }
 
 float NarrowToSingle(Extended x) {
