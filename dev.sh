@@ -11,9 +11,12 @@ usage() { echo "usage: $0 run|test" >&2; exit 64; }
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# Installs the packages of the named lists (.ci/packages/NAME.txt) that are
+# missing; with no names, those of every list.
 install_missing() {
-    local missing=() pkg
-    for pkg in $(grep -hv '^\s*#' .ci/packages/*.txt | tr -s ' \n' '\n' | sort -u); do
+    local lists=() missing=() pkg name
+    if [ $# -eq 0 ]; then lists=(.ci/packages/*.txt); else for name; do lists+=(".ci/packages/$name.txt"); done; fi
+    for pkg in $(grep -hv '^\s*#' "${lists[@]}" | tr -s ' \n' '\n' | sort -u); do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -23,21 +26,40 @@ install_missing() {
     fi
 }
 
+# A desktop session gives every program a private runtime folder; a root shell
+# or a plain ssh login does not, and Qt then warns that it makes one itself.
+# Give the window one as a session would: ours alone, mode 0700.
+ensure_runtime_dir() {
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && return
+    local dir="${TMPDIR:-/tmp}/gbt4334-runtime-$(id -u)"
+    mkdir -p -m 0700 "$dir" 2>/dev/null || true
+    if [ ! -d "$dir" ] || [ -L "$dir" ] || [ ! -O "$dir" ]; then
+        dir=$(mktemp -d)
+    fi
+    chmod 0700 "$dir"
+    export XDG_RUNTIME_DIR="$dir"
+}
+
 build() {
-    cmake --preset "$1"
+    cmake --preset "$1" "${@:2}"
     cmake --build --preset "$1"
 }
 
 case "$1" in
 run)
-    install_missing
-    build default
+    # Only what the window needs: the build tools, Qt and the fonts; the
+    # window's own preset builds the program and what it links, nothing else.
+    install_missing core cli app
+    # Configure quietly: Qt's package files report optional parts they did not
+    # find, which reads like an error to a newcomer.
+    build app --log-level=WARNING
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: DISPLAY and WAYLAND_DISPLAY are unset, so the window cannot open." >&2
-        echo "Built build/default/app/gbt4334; run it from a desktop session." >&2
+        echo "Built build/app/app/gbt4334; run it from a desktop session." >&2
         exit 1
     fi
-    exec build/default/app/gbt4334
+    ensure_runtime_dir
+    exec build/app/app/gbt4334
     ;;
 test)
     install_missing

@@ -1,5 +1,6 @@
 // How long the core takes for each step of a calculation, and for a whole
 // specimen from its nine field texts to its result text.
+#include "calc/arithmetic.h"
 #include "calc/commands.h"
 #include "calc/fields.h"
 #include "calc/reader.h"
@@ -8,8 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,55 @@ void BM_CorrosionRateBothPeriods(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CorrosionRateBothPeriods);
+
+// A whole specimen's arithmetic: the area and the rates of both periods.
+void BM_Specimen(benchmark::State& state) {
+    float od = 25, wt = 2, length = 30, width = 10;
+    float weight1 = 10.5f, weight2 = 10.45f, weight3 = 10.4f, time1 = 2, time2 = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(od);
+        benchmark::DoNotOptimize(width);
+        benchmark::DoNotOptimize(weight1);
+        const float area = calc::SpecimenArea(od, wt, length, width);
+        benchmark::DoNotOptimize(calc::CorrosionRate(weight1, weight2, area, time1));
+        benchmark::DoNotOptimize(calc::CorrosionRate(weight2, weight3, area, time2));
+    }
+}
+BENCHMARK(BM_Specimen);
+
+// The arcsine's arguments in practice: Width / OD and Width / ID of 512
+// specimens drawn as the proof suite draws them (OD 5..200, WT up to OD/4,
+// Width up to the bore).
+std::vector<calc::Extended> SpecimenQuotients() {
+    std::mt19937_64 random(20240611);
+    const auto between = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); };
+    std::vector<calc::Extended> quotients;
+    while (quotients.size() < 1024) {
+        const int od = between(500, 20000), wt = between(10, od / 4), width = between(1, od - 2 * wt);
+        const calc::Extended widthValue = static_cast<float>(width) / 100.0f;
+        quotients.push_back(widthValue / static_cast<float>(od) * 100.0f);
+        quotients.push_back(widthValue / static_cast<float>(od - 2 * wt) * 100.0f);
+    }
+    return quotients;
+}
+
+// Per call, on those quotients in turn: ours, and the C library's long
+// double arcsine that the area used before.
+template <class ArcSin>
+void RunArcSin(benchmark::State& state, ArcSin arcsin) {
+    const std::vector<calc::Extended> quotients = SpecimenQuotients();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(arcsin(quotients[i]));
+        i = (i + 1) & (quotients.size() - 1);
+    }
+}
+void BM_ArcSin(benchmark::State& state) { RunArcSin(state, calc::ArcSin); }
+BENCHMARK(BM_ArcSin);
+void BM_LibraryArcSin(benchmark::State& state) {
+    RunArcSin(state, [](calc::Extended x) { return std::asin(x); });
+}
+BENCHMARK(BM_LibraryArcSin);
 
 void BM_FieldValue(benchmark::State& state) {
     std::string text = "20.0876";

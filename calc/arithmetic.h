@@ -13,9 +13,9 @@ Extended Divide(Extended a, Extended b);
 // The correctly rounded square root; throws EInvalidOp for x < 0 (Sqrt(-0) is -0).
 Extended Sqrt(Extended x);
 
-// The angle in radians, -pi/2 .. pi/2, whose sine is x, within one unit in
-// the last place of the extended format; +-pi/2 at +-1. Throws EInvalidOp for
-// |x| > 1, where the cosine Sqrt(1 - x * x) has no real value.
+// The angle in radians, -pi/2 .. pi/2, whose sine is x, correctly rounded
+// (calc/arcsin.h): the same bits on every processor; +-pi/2 at +-1. Throws
+// EInvalidOp for |x| > 1, where the cosine Sqrt(1 - x * x) has no real value.
 Extended ArcSin(Extended x);
 
 // Narrows to single precision, nearest with ties to even. Throws EOverflow

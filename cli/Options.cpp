@@ -18,6 +18,14 @@ namespace {
 constexpr std::string_view kSeparatorOption = "--decimal-separator";
 constexpr std::string_view kDelimiterOption = "--delimiter";
 
+// Where the decimal separator comes from when no option names one: the same
+// place the window takes it from on each system.
+#ifdef _WIN32
+constexpr std::string_view kDefaultSeparator = "the decimal symbol of the Windows regional settings";
+#else
+constexpr std::string_view kDefaultSeparator = "the locale's separator (LC_ALL, LC_NUMERIC, LANG)";
+#endif
+
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The value of "--name=C" as one character: one byte, and ASCII, since a
@@ -179,10 +187,12 @@ std::string MakeHelpText() {
             "two corrosion rates and the ratio of the rates, exactly as the window shows them.\n"
             "\n"
             "Field texts, as they would be typed into the window:\n"
-            "  F1 outer diameter  F2 wall thickness  F3 length  F4 width\n"
-            "  F5 1st weighing    F6 2nd weighing    F7 3rd weighing\n"
-            "  F8 period 1        F9 period 2\n"
-            "  F10..F18 the same for the sensitized specimen (then the ratio is formed too).\n"
+            "  F1..F4    outer diameter, wall thickness, length, width, in mm\n"
+            "  F5..F7    1st, 2nd and 3rd weighing, in g\n"
+            "  F8, F9    period 1, period 2, in h\n"
+            "  F10..F18  the same for the sensitized specimen (then the ratio is formed too)\n"
+            "Nothing is converted: given in mm, g and h, the rates are in g/(m^2*h).\n"
+            "\n"
             "Every argument that is not an option is a field text, \"-1\", \"\" and \" 12.5 \"\n"
             "included; \"--\" ends the options.\n"
             "\n"
@@ -201,9 +211,11 @@ std::string MakeHelpText() {
     AddWords(words, "area and rates as the exact decimal value of the stored float, always with \".\"; with "
                     "--csv, append those values as columns");
     AppendWrapped(text, words, 25);
-    text += "  --decimal-separator=C  read and write numbers with C instead of the locale's\n"
-            "                         separator (LC_ALL, LC_NUMERIC, LANG)\n"
-            "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
+    text += "  --decimal-separator=C  ";
+    words.clear();
+    AddWords(words, std::string("read and write numbers with C instead of ") + std::string(kDefaultSeparator));
+    AppendWrapped(text, words, 25);
+    text += "  --csv [FILE|-]         batch: one independent calculation per CSV row\n"
             "                         (standard input when FILE is absent or \"-\")\n"
             "  --delimiter=C          the CSV field delimiter (default \",\"); use \";\" with a\n"
             "                         decimal comma\n"

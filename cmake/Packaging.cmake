@@ -6,11 +6,17 @@
 #   share/metainfo/<id>.metainfo.xml                the AppStream metainfo
 #   share/icons/hicolor/<N>x<N>/apps/gbt4334.png    the icon at each size of res/icon/sizes.txt
 #   share/icons/hicolor/scalable/apps/gbt4334.svg   the icon's drawing
+#   share/doc/gbt4334/user-guide.{zh-CN,en}.html    the user guides (docs/)
+#   share/doc/gbt4334/copyright                     the licence, in Debian's format (res/legal/)
+#   share/doc/gbt4334/THIRD-PARTY-NOTICES           what the programs use of others' work
+#   share/man/man1/gbt4334-calc.1.gz                the tool's man page (docs/)
 #
 # On Windows the tree is the one of the .zip and of the installer:
 #
 #   bin/gbt4334.exe, bin/gbt4334-calc.exe           the window and the command-line tool
 #   README.txt                                      what each is, in Chinese and English
+#   doc/user-guide.{zh-CN,en}.html                  the user guides
+#   LICENSE.txt, THIRD-PARTY-NOTICES.txt            the licence, and the third-party parts'
 #
 # The programs are built in app/ (win/ on Windows) and cli/; each is installed if its
 # target exists.
@@ -63,6 +69,9 @@ stainless-steel tubes by GB/T4334.4. The window gbt4334 is for the bench; the
 command-line tool gbt4334-calc makes the same calculations for scripts.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_STRIP_FILES ON)
+# The licence, as res/legal gives it to the packages: the installer shows it
+# on its licence page.
+get_property(CPACK_RESOURCE_FILE_LICENSE GLOBAL PROPERTY GBT4334_LICENCE_FILE)
 
 if(WIN32)
     include(cmake/PackagingWindows.cmake)

@@ -3,8 +3,9 @@
 #   gbt4334-<version>-windows-x64.zip         the portable archive: unpack and run
 #   gbt4334-<version>-windows-x64-setup.exe   the installer (NSIS, Debian's makensis)
 #
-# The installer puts the tree into Program Files for every user of the PC, a
-# Start-menu shortcut to the window (which shows the window's own icon), an entry
+# The installer shows the licence, puts the tree into Program Files for every
+# user of the PC, Start-menu shortcuts to the window (which shows the window's
+# own icon) and to the Chinese user guide, an entry
 # in Apps & Features, and, when chosen on its options page (or /PATH=ALL or
 # /PATH=USER with /S), the bin folder on the PATH; its uninstaller takes all of
 # it away again.
@@ -36,6 +37,9 @@ set(CPACK_NSIS_MODIFY_PATH ON)
 # display name.
 set(GBT4334_SHORTCUT_NAME "GBT4334.4晶间腐蚀计算")
 set(CPACK_PACKAGE_EXECUTABLES gbt4334 "${GBT4334_SHORTCUT_NAME}")
+# Beside it, the user guide in Chinese (docs/ installs it).
+set(GBT4334_GUIDE_SHORTCUT_NAME "用户指南")
+set(CPACK_NSIS_MENU_LINKS "doc/user-guide.zh-CN.html" "${GBT4334_GUIDE_SHORTCUT_NAME}")
 # The Start-menu folder that holds it (and the uninstaller's shortcut); NSIS would
 # name it after the display name, and its "/" would make two folders.
 set(CPACK_NSIS_DEFINES "  !define MUI_STARTMENUPAGE_DEFAULTFOLDER \"${GBT4334_SHORTCUT_NAME}\"")

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(reader writer csv)
+[ ${#targets[@]} -gt 0 ] || targets=(reader writer csv arcsin)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -54,21 +54,29 @@ TEST(Sqrt, IsCorrectlyRoundedAndRefusesNegatives) {
     EXPECT_EQ(RaisedBy([] { calc::Sqrt(-LDBL_TRUE_MIN); }), Raised::InvalidOp);
 }
 
-// Within one unit in the last place of the extended format.
-void ExpectWithinOneUlp(Extended actual, Extended expected) {
-    EXPECT_GE(actual, std::nextafter(expected, -LDBL_MAX)) << std::hexfloat << actual;
-    EXPECT_LE(actual, std::nextafter(expected, LDBL_MAX)) << std::hexfloat << actual;
-}
-
-TEST(ArcSin, GivesTheAngleToExtendedAccuracy) {
-    constexpr Extended kHalfPi = 0xc.90fdaa22168c235p-3L;    // pi/2 rounded to 64 bits
-    constexpr Extended kSixthPi = 0x8.60a91c16b9b2c23p-4L;   // pi/6 rounded to 64 bits
-    ExpectWithinOneUlp(calc::ArcSin(1.0L), kHalfPi);
-    ExpectWithinOneUlp(calc::ArcSin(-1.0L), -kHalfPi);
-    ExpectWithinOneUlp(calc::ArcSin(0.5L), kSixthPi);
-    EXPECT_EQ(calc::ArcSin(0.0L), 0.0L);
-    const Extended tiny = 0x1p-40L; // the arc equals its sine to 64 bits
-    ExpectWithinOneUlp(calc::ArcSin(tiny), tiny);
+// Correctly rounded through the extended value's bits and back: the sign of
+// zero, subnormals and the last bit survive the trip (the bits themselves are
+// checked in arcsin_test.cpp).
+TEST(ArcSin, IsCorrectlyRounded) {
+    struct Case {
+        Extended x, asin;
+    };
+    const Case cases[] = {
+        {1.0L, 0xc.90fdaa22168c235p-3L},    // pi/2
+        {-1.0L, -0xc.90fdaa22168c235p-3L},
+        {0.5L, 0x8.60a91c16b9b2c23p-4L},    // pi/6
+        {10.0L / 25.0L, 0xd.2b2560739d199cep-5L},
+        {0x1p-40L, 0x1p-40L},               // the arc equals its sine to 64 bits
+        {LDBL_TRUE_MIN, LDBL_TRUE_MIN},
+        {0.0L, 0.0L},
+        {-0.0L, -0.0L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.x);
+        const Extended angle = calc::ArcSin(c.x);
+        EXPECT_EQ(angle, c.asin) << std::hexfloat << angle;
+        EXPECT_EQ(std::signbit(angle), std::signbit(c.asin));
+    }
 }
 
 TEST(ArcSin, RefusesSinesBeyondOne) {

@@ -231,5 +231,24 @@ TEST(SingleRun, HelpAndVersion) {
     }
 }
 
+// The help says where the decimal separator comes from on the system it runs
+// on: the environment's locale on Linux, the regional settings on Windows,
+// where LC_ALL and its kin decide nothing.
+TEST(SingleRun, HelpNamesThisSystemsDecimalSeparator) {
+    // The text as one line: the help wraps it at any blank.
+    std::string help;
+    for (const char c : RunTool({"--help"}).out) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r';
+        if (!blank || (!help.empty() && help.back() != ' ')) help += blank ? ' ' : c;
+    }
+#ifdef _WIN32
+    EXPECT_NE(help.find("instead of the decimal symbol of the Windows regional settings"), std::string::npos) << help;
+    EXPECT_EQ(help.find("LC_"), std::string::npos) << help;
+#else
+    EXPECT_NE(help.find("instead of the locale's separator (LC_ALL, LC_NUMERIC, LANG)"), std::string::npos) << help;
+    EXPECT_EQ(help.find("regional settings"), std::string::npos) << help;
+#endif
+}
+
 } // namespace
 } // namespace gbt4334::test

@@ -55,6 +55,7 @@ const std::wstring kDisplayName = L"GB/T4334.4晶间腐蚀计算";
 const std::wstring kVersion = Wide(GBT4334_VERSION);
 const std::wstring kMaker = Wide(GBT4334_MAKER);
 const std::wstring kShortcutName = Wide(GBT4334_SHORTCUT_NAME);
+const std::wstring kGuideShortcutName = Wide(GBT4334_GUIDE_SHORTCUT_NAME);
 const std::wstring kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" GBT4334_INSTALL_KEY;
 
 std::filesystem::path KnownFolder(int csidl) {
@@ -66,6 +67,7 @@ std::filesystem::path KnownFolder(int csidl) {
 std::filesystem::path InstallFolder() { return KnownFolder(CSIDL_PROGRAM_FILES) / GBT4334_INSTALL_DIRECTORY; }
 std::filesystem::path StartMenuFolder() { return KnownFolder(CSIDL_COMMON_PROGRAMS) / kShortcutName; }
 std::filesystem::path Shortcut() { return StartMenuFolder() / (kShortcutName + L".lnk"); }
+std::filesystem::path GuideShortcut() { return StartMenuFolder() / (kGuideShortcutName + L".lnk"); }
 
 // A string value of HKLM, or nothing when the key or the value is not there.
 std::optional<std::wstring> MachineString(const std::wstring& key, const wchar_t* name) {
@@ -202,8 +204,16 @@ TEST(Setup, CarriesTheProgramsIcon) {
 // ---- After a silent install ----------------------------------------------
 
 TEST(Installed, PutsTheProgramsIntoProgramFiles) {
-    const std::set<std::wstring> expected{L"README.txt", L"Uninstall.exe", L"bin", L"bin/gbt4334.exe",
-                                          L"bin/gbt4334-calc.exe"};
+    const std::set<std::wstring> expected{L"README.txt",
+                                          L"LICENSE.txt",
+                                          L"THIRD-PARTY-NOTICES.txt",
+                                          L"Uninstall.exe",
+                                          L"bin",
+                                          L"bin/gbt4334.exe",
+                                          L"bin/gbt4334-calc.exe",
+                                          L"doc",
+                                          L"doc/user-guide.en.html",
+                                          L"doc/user-guide.zh-CN.html"};
     EXPECT_EQ(Tree(InstallFolder()), expected) << InstallFolder();
 }
 
@@ -226,38 +236,60 @@ TEST(Installed, RegistersInAppsAndFeatures) {
     }
 }
 
-// The Start-menu folder of every user holds the window's shortcut and the
-// uninstaller's; the window's points at the installed program and shows its
-// icon (the program's own, when the shortcut names none).
-TEST(Installed, PutsTheWindowIntoTheStartMenu) {
-    const std::set<std::wstring> expected{kShortcutName + L".lnk", L"Uninstall.lnk"};
+// The target of a shortcut, and the icon it names (empty when it names none).
+struct ShortcutFile {
+    std::wstring target;
+    std::wstring icon;
+};
+
+ShortcutFile ReadShortcut(const std::filesystem::path& path) {
+    ShortcutFile result;
+    EXPECT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
+                wchar_t target[MAX_PATH] = {};
+                if (SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) result.target = target;
+                wchar_t icon[MAX_PATH] = {};
+                int index = -1;
+                if (SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &index))) result.icon = icon;
+            } else {
+                ADD_FAILURE() << "cannot read " << path;
+            }
+            file->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return result;
+}
+
+// The Start-menu folder of every user holds the window's shortcut, the user
+// guide's and the uninstaller's; the window's points at the installed program
+// and shows its icon (the program's own, when the shortcut names none).
+TEST(Installed, PutsTheWindowAndTheGuideIntoTheStartMenu) {
+    const std::set<std::wstring> expected{kShortcutName + L".lnk", kGuideShortcutName + L".lnk", L"Uninstall.lnk"};
     EXPECT_EQ(Tree(StartMenuFolder()), expected) << StartMenuFolder();
 
-    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    IShellLinkW* link = nullptr;
-    ASSERT_TRUE(SUCCEEDED(
-        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link))));
-    IPersistFile* file = nullptr;
-    ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
-    ASSERT_TRUE(SUCCEEDED(file->Load(Shortcut().c_str(), STGM_READ))) << Shortcut();
-    wchar_t target[MAX_PATH] = {};
-    ASSERT_TRUE(SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)));
-    EXPECT_EQ(Lower(target), Lower((InstallFolder() / L"bin" / L"gbt4334.exe").wstring()));
-    wchar_t icon[MAX_PATH] = {};
-    int index = -1;
-    ASSERT_TRUE(SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &index)));
-    if (icon[0] != L'\0') {
-        EXPECT_EQ(Lower(icon), Lower(target)) << "icon of another file";
+    const ShortcutFile window = ReadShortcut(Shortcut());
+    EXPECT_EQ(Lower(window.target), Lower((InstallFolder() / L"bin" / L"gbt4334.exe").wstring()));
+    if (!window.icon.empty()) {
+        EXPECT_EQ(Lower(window.icon), Lower(window.target)) << "icon of another file";
     }
-    file->Release();
-    link->Release();
-    CoUninitialize();
-
     // The shortcut's program carries the icon group MAINICON.
-    HMODULE program = LoadLibraryExW(target, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE program = LoadLibraryExW(window.target.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(program, nullptr);
     EXPECT_NE(FindResourceW(program, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr);
     FreeLibrary(program);
+
+    // 用户指南 opens the Chinese guide, which is installed.
+    const ShortcutFile guide = ReadShortcut(GuideShortcut());
+    const std::filesystem::path installedGuide = InstallFolder() / L"doc" / L"user-guide.zh-CN.html";
+    EXPECT_EQ(Lower(guide.target), Lower(installedGuide.wstring()));
+    EXPECT_TRUE(std::filesystem::exists(installedGuide));
 }
 
 // Opening the shortcut, as a click in the Start menu does, shows the window;

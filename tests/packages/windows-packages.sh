@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Windows packages with CPack and tests them: the portable archive's
-# contents, then the installer under Wine, in a prefix of its own, on the X
+# contents (the programs, the README, the user guides, the licence and the
+# notices), then the installer under Wine, in a prefix of its own, on the X
 # server tests/with-xvfb.sh gives it (the installed window must show).
 #
 #   windows-packages.sh path/to/wine.sh PREFIX BUILD VERSION TEST.exe ICON.ico OBJDUMP
@@ -27,20 +28,44 @@ fail=0
 complain() { echo "FAIL: $*" >&2; fail=1; }
 
 # ---- The portable archive ----------------------------------------------------
-expected=("$name/README.txt" "$name/bin/" "$name/bin/gbt4334-calc.exe" "$name/bin/gbt4334.exe")
+expected=("$name/README.txt" "$name/LICENSE.txt" "$name/THIRD-PARTY-NOTICES.txt" "$name/bin/"
+          "$name/bin/gbt4334-calc.exe" "$name/bin/gbt4334.exe"
+          "$name/doc/" "$name/doc/user-guide.en.html" "$name/doc/user-guide.zh-CN.html")
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [ "$listed" = "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ] || complain "the archive holds: $listed"
 unpacked=$out/unpacked
 unzip -q "$zip" -d "$unpacked"
 readme=$unpacked/$name/README.txt
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || complain "README.txt has no byte-order mark"
-# Every line ends in CRLF: as many CRs as LFs, and no CR alone.
-lf=$(tr -cd '\n' < "$readme" | wc -c)
-crlf=$(grep -c $'\r$' "$readme" || true)
-cr=$(tr -cd '\r' < "$readme" | wc -c)
-[ "$lf" -gt 0 ] && [ "$crlf" -eq "$lf" ] && [ "$cr" -eq "$lf" ] || complain "README.txt: $lf lines, $crlf end in CRLF, $cr CRs"
+# The text files as Notepad on every Windows shows them: every line ends in
+# CRLF (as many CRs as LFs, and no CR alone).
+for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    file=$unpacked/$name/$text
+    lf=$(tr -cd '\n' < "$file" | wc -c)
+    crlf=$(grep -c $'\r$' "$file" || true)
+    cr=$(tr -cd '\r' < "$file" | wc -c)
+    [ "$lf" -gt 0 ] && [ "$crlf" -eq "$lf" ] && [ "$cr" -eq "$lf" ] || complain "$text: $lf lines, $crlf end in CRLF, $cr CRs"
+done
 grep -q "GB/T4334.4晶间腐蚀计算 $version" "$readme" || complain "README.txt does not name the version $version"
 grep -q 'gbt4334-calc --csv' "$readme" || complain "README.txt does not show a batch"
+grep -qF 'doc\user-guide.zh-CN.html' "$readme" || complain "README.txt does not point to the user guide"
+# The licence is LICENSE's text; the notices quote the licences of what the
+# programs and the installer carry.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+[ "$(tr -d '\r' < "$unpacked/$name/LICENSE.txt")" = "$(cat "$source/LICENSE")" ] || complain "LICENSE.txt is not LICENSE"
+for part in 'License: ZPL-2.1' 'mingw-w64-libraries/winpthreads' 'GCC RUNTIME LIBRARY EXCEPTION' 'Upstream-Name: nsis'; do
+    grep -qF "$part" "$unpacked/$name/THIRD-PARTY-NOTICES.txt" || complain "THIRD-PARTY-NOTICES.txt lacks \"$part\""
+done
+# The guides open: they parse (pandoc writes well-formed XHTML) and are whole,
+# their screenshots inside.
+for guide in "$unpacked/$name"/doc/*.html; do
+    xmllint --noout "$guide" || complain "$(basename "$guide") does not parse"
+    grep -q '此工具不适合试样宽度小于钢管内径的计算' "$guide" || complain "$(basename "$guide") lacks the width message"
+    grep -q 'src="data:image/png;base64,' "$guide" || complain "$(basename "$guide") carries no screenshot"
+done
+# The installer's licence page shows LICENSE, not CPack's placeholder.
+grep -qF "MUI_PAGE_LICENSE \"$build/res/legal/LICENSE.txt\"" "$out/_CPack_Packages/win64/NSIS/project.nsi" ||
+    complain "the installer's licence page is not LICENSE.txt: $(grep MUI_PAGE_LICENSE "$out/_CPack_Packages/win64/NSIS/project.nsi")"
 for program in gbt4334 gbt4334-calc; do
     exe=$unpacked/$name/bin/$program.exe
     if "$objdump" -h "$exe" | grep -q '\.debug_'; then complain "$program.exe is not stripped"; fi
@@ -54,6 +79,8 @@ done
 rm -rf "$prefix"
 "$wine" "$prefix" --start
 trap '"$wine" "$prefix" --stop' EXIT
+# A step that fails outside a check ends the script (set -e): say which.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 run() { "$wine" "$prefix" "$@"; }
 # The installer and the uninstaller, with a limit: a box that a silent run must
 # not show would wait for ever.

@@ -58,23 +58,12 @@ SpecimenTexts RealisticSpecimen(Random& random) {
              Fixed(weight3, 4), period(), period()}};
 }
 
-// The core's area against the model's. Where the core differs from the
-// model with its arcsines correctly rounded, the difference must be the
-// arcsine's freedom: the model's area with either arcsine one unit in the last
-// place up or down gives the core's float. Returns "" or what went wrong.
-std::string CheckArea(float od, float wt, float length, float width, Outcome<float>& area, bool& freedom) {
+// The core's area against the model's, its arcsines correctly rounded too.
+// Returns "" or what went wrong.
+std::string CheckArea(float od, float wt, float length, float width, Outcome<float>& area) {
     area = CoreOutcome([&] { return calc::SpecimenArea(od, wt, length, width); });
-    freedom = false;
-    if (area == ModelSpecimenArea(od, wt, length, width)) return "";
-    for (int outer = -1; outer <= 1; ++outer) {
-        for (int inner = -1; inner <= 1; ++inner) {
-            if (area == ModelSpecimenArea(od, wt, length, width, outer, inner)) {
-                freedom = true;
-                return "";
-            }
-        }
-    }
     const auto model = ModelSpecimenArea(od, wt, length, width);
+    if (area == model) return "";
     return "SpecimenArea(" + Hex(od) + ", " + Hex(wt) + ", " + Hex(length) + ", " + Hex(width) + "): core " +
            FaultName(area.fault) + " " + Hex(area.value) + ", model " + FaultName(model.fault) + " " +
            Hex(model.value);
@@ -111,7 +100,7 @@ struct PanelResult {
 
 // One panel through the model step by step, checking each core operation on
 // the way. Returns what the command must leave behind.
-PanelResult CheckPanel(const SpecimenTexts& s, char separator, Failures& failures, int& freedomCount) {
+PanelResult CheckPanel(const SpecimenTexts& s, char separator, Failures& failures) {
     PanelResult result;
     std::array<float, 9> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -135,13 +124,11 @@ PanelResult CheckPanel(const SpecimenTexts& s, char separator, Failures& failure
         return result;
     }
     Outcome<float> area;
-    bool freedom = false;
-    const std::string areaProblem = CheckArea(od, wt, length, width, area, freedom);
+    const std::string areaProblem = CheckArea(od, wt, length, width, area);
     if (!areaProblem.empty()) {
         failures.Report(areaProblem + " in " + s.Describe());
         return result;
     }
-    if (freedom) ++freedomCount;
     failures.Report(CheckRate(weight1, weight2, area.value, time1, result.rate1));
     failures.Report(CheckRate(weight2, weight3, area.value, time2, result.rate2));
     if (result.rate1.fault != Fault::None || result.rate2.fault != Fault::None) return result;
@@ -181,14 +168,13 @@ void Fill(calc::FieldTexts& fields, const calc::Panel& panel, const SpecimenText
 TEST(SpecimenAgainstMpfr, RealisticSpecimensAgreeBitForBit) {
     Random random;
     Failures failures;
-    int freedomCount = 0;
     const int pairs = Scaled(50000);
     for (int i = 0; i < pairs && !failures.Enough(); ++i) {
         const char separator = (i % 4 == 3) ? ',' : '.';
         const SpecimenTexts asDelivered = RealisticSpecimen(random);
         const SpecimenTexts sensitized = RealisticSpecimen(random);
-        const PanelResult a = CheckPanel(asDelivered, separator, failures, freedomCount);
-        const PanelResult b = CheckPanel(sensitized, separator, failures, freedomCount);
+        const PanelResult a = CheckPanel(asDelivered, separator, failures);
+        const PanelResult b = CheckPanel(sensitized, separator, failures);
 
         calc::FieldTexts fields;
         NoMessages messages;
@@ -232,8 +218,7 @@ TEST(SpecimenAgainstMpfr, RealisticSpecimensAgreeBitForBit) {
         }
         EXPECT_TRUE(messages.shown.empty());
     }
-    std::cout << "[ proof    ] " << 2 * pairs << " specimens; the arcsine's last place decided " << freedomCount
-              << " areas\n";
+    std::cout << "[ proof    ] " << 2 * pairs << " specimens\n";
 }
 
 // A float of any magnitude and sign, zero and subnormals included.
@@ -256,7 +241,6 @@ float HostileFloat(Random& random) {
 TEST(SpecimenAgainstMpfr, HostileValuesAgreeOnValuesAndErrors) {
     Random random(7);
     Failures failures;
-    int freedomCount = 0;
     std::array<int, 5> faults{};
     const int cases = Scaled(20000);
     for (int i = 0; i < cases && !failures.Enough(); ++i) {
@@ -269,9 +253,7 @@ TEST(SpecimenAgainstMpfr, HostileValuesAgreeOnValuesAndErrors) {
             if (!std::isfinite(wt) || !std::isfinite(width)) continue; // no infinity is ever read
         }
         Outcome<float> area;
-        bool freedom = false;
-        failures.Report(CheckArea(od, wt, length, width, area, freedom));
-        if (freedom) ++freedomCount;
+        failures.Report(CheckArea(od, wt, length, width, area));
         ++faults[static_cast<std::size_t>(area.fault)];
 
         Outcome<float> rate;
@@ -286,34 +268,36 @@ TEST(SpecimenAgainstMpfr, HostileValuesAgreeOnValuesAndErrors) {
     EXPECT_GT(faults[static_cast<std::size_t>(Fault::InvalidOp)], 0);
     EXPECT_GT(faults[static_cast<std::size_t>(Fault::Overflow)], 0);
     std::cout << "[ proof    ] " << cases << " hostile cases: " << faults[static_cast<std::size_t>(Fault::ZeroDivide)] << " EZeroDivide, " << faults[static_cast<std::size_t>(Fault::InvalidOp)]
-              << " EInvalidOp, " << faults[static_cast<std::size_t>(Fault::Overflow)] << " EOverflow; the arcsine's last place decided " << freedomCount
-              << " areas\n";
+              << " EInvalidOp, " << faults[static_cast<std::size_t>(Fault::Overflow)] << " EOverflow\n";
 }
 
-// The arcsine needs the accuracy of the extended format: within one unit in
-// the last place of the true arcsine.
-constexpr long double kArcSinTolerance = 1; // units in the last place
+// ArcSin is correctly rounded: no unit in the last place from the true
+// arcsine rounded to nearest.
+constexpr long double kArcSinTolerance = 0; // units in the last place
 
-// Checks ArcSin on each value against the true arcsine; prints the worst.
+// Checks ArcSin on each value against the correctly rounded arcsine; prints
+// the worst distance from the true one (at most half a unit).
 void ExpectArcSinAccurate(const std::vector<long double>& values, const char* where) {
     Failures failures;
     long double worst = 0;
     int beyond = 0;
     for (const long double x : values) {
         const auto core = CoreOutcome([&] { return calc::ArcSin(x); });
+        const auto rounded = ModelArcSin(x);
         const long double ulps = UlpsFromArcSin(x, core.value);
         worst = std::max(worst, std::fabs(ulps));
-        if (core.fault == Fault::None && std::fabs(ulps) <= kArcSinTolerance) continue;
+        const long double fromRounded = ulps - UlpsFromArcSin(x, rounded.value);
+        if (core.fault == Fault::None && std::fabs(fromRounded) <= kArcSinTolerance && core == rounded) continue;
         ++beyond;
         if (!failures.Enough()) {
-            failures.Report("ArcSin(" + Hex(x) + "): core " + Hex(core.value) + ", true arcsine " +
-                            Hex(ModelArcSin(x).value) + ": " + std::to_string(static_cast<double>(ulps)) +
+            failures.Report("ArcSin(" + Hex(x) + "): core " + Hex(core.value) + ", correctly rounded " +
+                            Hex(rounded.value) + ": " + std::to_string(static_cast<double>(fromRounded)) +
                             " units in the last place off");
         }
     }
-    std::cout << "[ proof    ] " << values.size() << " arcsines " << where << ": " << beyond << " beyond "
-              << static_cast<double>(kArcSinTolerance) << " unit in the last place, the worst "
-              << static_cast<double>(worst) << " units\n";
+    std::cout << "[ proof    ] " << values.size() << " arcsines " << where << ": " << beyond
+              << " not correctly rounded, the worst " << static_cast<double>(worst)
+              << " units from the true arcsine\n";
 }
 
 // A random extended value in 0.5 .. 1, with a random sign.
@@ -322,7 +306,7 @@ long double RandomHalfToOne(Random& random) {
     return random.Chance(50) ? -x : x;
 }
 
-TEST(SpecimenAgainstMpfr, ArcSinWithinOneUlpAwayFromOne) {
+TEST(SpecimenAgainstMpfr, ArcSinCorrectlyRoundedAwayFromOne) {
     Random random(11);
     std::vector<long double> values{0, -0.0L, 0.5L, -0.5L, 1e-30L};
     for (int i = 0; i < Scaled(20000); ++i) {
@@ -339,7 +323,7 @@ TEST(SpecimenAgainstMpfr, ArcSinWithinOneUlpAwayFromOne) {
 // Close to 1, 1 - x*x at the extended precision keeps little more than the
 // rounding error of x*x; an arcsine formed from it strays by many units. A
 // width just inside the bore puts the inner face's arcsine here.
-TEST(SpecimenAgainstMpfr, ArcSinWithinOneUlpNearOne) {
+TEST(SpecimenAgainstMpfr, ArcSinCorrectlyRoundedNearOne) {
     // Width 20.99 in a bore of 21; then 1 - |x| from 2^-8 down to 2^-63.
     std::vector<long double> values{20.99L / 21, 0.999999L, 1 - 0x1.23456789abcdefp-30L, 1, -1};
     Random random(12);

@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "grammar.h"
+#include "mpfr_holders.h"
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -33,30 +34,10 @@ struct Bits {
     mpfr_prec_t count;
 };
 
-class Number {
+class Number : public Real {
 public:
-    explicit Number(Bits bits = {kExtendedBits}) { mpfr_init2(value_, bits.count); }
-    explicit Number(long double x) : Number() { mpfr_set_ld(value_, x, MPFR_RNDN); } // exact
-    ~Number() { mpfr_clear(value_); }
-    Number(const Number&) = delete;
-    Number& operator=(const Number&) = delete;
-    operator mpfr_ptr() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
-class Integer {
-public:
-    Integer() { mpz_init(value_); }
-    explicit Integer(unsigned long x) { mpz_init_set_ui(value_, x); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    operator mpz_ptr() { return value_; }
-
-private:
-    mpz_t value_;
+    explicit Number(Bits bits = {kExtendedBits}) : Real(bits.count) {}
+    explicit Number(long double x) : Number() { mpfr_set_ld(*this, x, MPFR_RNDN); } // exact
 };
 
 // Finishes an MPFR operation in the extended format: the subnormal rounding,
@@ -197,14 +178,11 @@ Outcome<long double> Sqrt(long double x) {
 
 } // namespace
 
-Outcome<long double> ModelArcSin(long double x, int ulps) {
+Outcome<long double> ModelArcSin(long double x) {
     if (x > 1 || x < -1) return {Fault::InvalidOp, 0};
     UseExtendedRange();
     Number v(x), angle;
-    long double result = Finish(angle, mpfr_asin(angle, v, MPFR_RNDN));
-    if (ulps > 0) result = NextUp(result);
-    if (ulps < 0) result = NextDown(result);
-    return {Fault::None, result};
+    return {Fault::None, Finish(angle, mpfr_asin(angle, v, MPFR_RNDN))};
 }
 
 namespace {
@@ -239,18 +217,18 @@ bool ModelWidthFitsBore(float od, float wt, float width) {
     return Sub(Wide(od), Mul(2, Wide(wt))) >= Wide(width);
 }
 
-Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width, int outerUlps, int innerUlps) {
+Outcome<float> ModelSpecimenArea(float OD, float WT, float Long, float Width) {
     const long double od = Wide(OD), wt = Wide(WT), length = Wide(Long), width = Wide(Width);
 #define PROOF_TRY(var, expr)                                       \
     const auto var = (expr);                                       \
     if (var.fault != Fault::None) return {var.fault, 0.0f};
 
     PROOF_TRY(q1, Divide(width, od));
-    PROOF_TRY(a1, ModelArcSin(q1.value, outerUlps));
+    PROOF_TRY(a1, ModelArcSin(q1.value));
     long double t = Mul(Mul(a1.value, od), length);
     const long double id = Sub(od, Mul(2, wt));
     PROOF_TRY(q2, Divide(width, id));
-    PROOF_TRY(a2, ModelArcSin(q2.value, innerUlps));
+    PROOF_TRY(a2, ModelArcSin(q2.value));
     t = Add(t, Mul(Mul(a2.value, id), length));
     PROOF_TRY(h, Sqrt(Sub(Mul(od, od), Mul(width, width))));
     PROOF_TRY(l, Sqrt(Sub(Mul(id, id), Mul(width, width))));

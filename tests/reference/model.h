@@ -3,8 +3,7 @@
 // extended exponent range (subnormals included) for the intermediate values
 // and at 24 bits with the single range for the narrowings; GMP gives exact
 // decimal digits. Each function follows the order of steps that the core
-// promises, one MPFR operation per rounding. The arcsine is the one step with
-// a freedom: it need only lie within one unit in the last place of the truth.
+// promises, one MPFR operation per rounding, the arcsine's included.
 #pragma once
 
 #include "calc/errors.h"
@@ -68,18 +67,16 @@ Outcome<float> Narrow(long double x);
 Outcome<long double> ModelStrToFloat(std::string_view text, char separator);
 Outcome<float> ModelFieldValue(std::string_view text, char separator);
 
-// The arcsine correctly rounded, moved by `ulps` (-1, 0 or +1) units in the
-// last place: the core's ArcSin may lie anywhere within one unit of the true
-// value. InvalidOp for |x| > 1, where the core's square root fails.
-Outcome<long double> ModelArcSin(long double x, int ulps = 0);
+// The arcsine correctly rounded. InvalidOp for |x| > 1, where the core's
+// square root fails.
+Outcome<long double> ModelArcSin(long double x);
 // How many units in the last place (of the format's value nearest the
 // truth) y lies from the true arcsine of x, or from an exact decimal.
 long double UlpsFromArcSin(long double x, long double y);
 long double UlpsFromDecimal(long double y, const std::string& decimal);
 
 bool ModelWidthFitsBore(float od, float wt, float width);
-Outcome<float> ModelSpecimenArea(float od, float wt, float length, float width, int outerUlps = 0,
-                                 int innerUlps = 0);
+Outcome<float> ModelSpecimenArea(float od, float wt, float length, float width);
 Outcome<float> ModelCorrosionRate(float earlier, float later, float area, float period);
 
 // The rate field's text for a panel's nine texts (OD, WT, Long, Width, the

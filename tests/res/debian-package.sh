@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the .deb with CPack and checks its control data and its contents.
+# Makes the .deb with CPack and checks its control data and its contents, the
+# documents among them.
 # Usage: debian-package.sh <build folder> <application id> <programs, comma-separated> <version> <maintainer>
 # Exits 77 (skipped) when neither program is built: a package without them is no use.
 set -euo pipefail
@@ -47,9 +48,44 @@ wanted=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainf
         ./usr/share/icons/hicolor/scalable/apps/gbt4334.svg)
 for n in 16 24 32 48 64 128 256; do wanted+=("./usr/share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
 for p in "${programs[@]}"; do wanted+=("./usr/bin/$p"); done
+doc=./usr/share/doc/gbt4334
+guides=("$doc/user-guide.zh-CN.html" "$doc/user-guide.en.html")
+wanted+=("$doc/copyright" "$doc/THIRD-PARTY-NOTICES" "${guides[@]}")
+man_page=./usr/share/man/man1/gbt4334-calc.1.gz
+[[ " ${programs[*]} " == *" gbt4334-calc "* ]] && wanted+=("$man_page")
 for w in "${wanted[@]}"; do
     grep -qxF -- "$w" <<< "$contents" || complain "the package lacks $w"
 done
+
+# The documents open: the guides parse (pandoc writes well-formed XHTML) and
+# are the whole guide; the man page renders without a warning; the copyright
+# file is Debian's machine-readable format and quotes LICENSE.
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+source=$(cd "$(dirname "$0")/../.." && pwd)
+for guide in "${guides[@]}"; do
+    [ -f "$root/$guide" ] || continue
+    xmllint --noout "$root/$guide" || complain "$guide does not parse"
+    grep -q '此工具不适合试样宽度小于钢管内径的计算' "$root/$guide" || complain "$guide lacks the width message"
+    grep -q 'src="data:image/png;base64,' "$root/$guide" || complain "$guide carries no screenshot"
+done
+if [ -f "$root/$man_page" ]; then
+    rendered=$(MANWIDTH=80 man --warnings -l "$root/$man_page" 2> "$out/man.err") || complain "man -l $man_page failed"
+    [ ! -s "$out/man.err" ] || complain "man -l $man_page: $(cat "$out/man.err")"
+    for word in NAME SYNOPSIS OPTIONS --decimal-separator=C 'Exit status' user-guide.zh-CN.html; do
+        grep -qF -- "$word" <<< "$rendered" || complain "the man page lacks $word"
+    done
+fi
+copyright=$root/$doc/copyright
+if [ -f "$copyright" ]; then
+    head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        complain "copyright is not in the machine-readable format"
+    # The licence's text as the file quotes it: one blank in front, " ." for an empty line.
+    quoted=$(sed -n '/^License:/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+    [ "$quoted" = "$(sed -n '/^Copyright (c)/,$p' "$source/LICENSE" | tail -n +3)" ] ||
+        complain "copyright does not quote LICENSE"
+fi
+grep -q 'LGPL-3' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name Qt's licence"
 
 [ "$fail" -eq 0 ] && echo "$(basename "$deb"): Depends: $depends"
 exit "$fail"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree against what a
-# distribution expects: the programs, the desktop entry, the metainfo and the icon at
-# every size, and nothing else.
+# distribution expects: the programs, the desktop entry, the metainfo, the icon at
+# every size and the documents, and nothing else.
 # Usage: install-tree.sh <build folder> <application id> <programs, comma-separated> <version>
 set -euo pipefail
 build=$1 id=$2 version=$4
@@ -23,6 +23,11 @@ expected=(
 )
 for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
 for p in "${programs[@]}"; do expected+=("bin/$p"); done
+# The documents: the user guides, the licence and the notices; the tool's man page.
+for doc in copyright THIRD-PARTY-NOTICES user-guide.zh-CN.html user-guide.en.html; do
+    expected+=("share/doc/gbt4334/$doc")
+done
+[[ " ${programs[*]} " == *" gbt4334-calc "* ]] && expected+=(share/man/man1/gbt4334-calc.1.gz)
 
 # Exactly the expected files.
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) >&2 ||
