@@ -58,7 +58,7 @@ private:
         const QScreen* onScreen = parentWidget() != nullptr ? parentWidget()->screen() : screen();
         if (label == nullptr || onScreen == nullptr || layout() == nullptr || layout()->indexOf(label) < 0) return;
         delete shown_;
-        shown_ = new BoxText(text(), onScreen->availableGeometry().width() / 2, this);
+        shown_ = new BoxText(text(), onScreen->geometry().width() / 2, this);
         shown_->setAlignment(label->alignment());
         shown_->setContentsMargins(label->contentsMargins());
         delete layout()->replaceWidget(label, shown_);

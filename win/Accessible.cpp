@@ -1,11 +1,11 @@
 #include "Accessible.h"
 
+#include "Subclass.h"
 #include "SystemLibrary.h"
 
 #include "cli/Utf16_windows.h"
 #include "form/Queries.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 
 #include <atomic>
@@ -13,9 +13,6 @@
 
 namespace gbt4334::win {
 namespace {
-
-// Our subclass among any others the control may have.
-constexpr UINT_PTR kSubclassId = 0x6A11;
 
 // What answering a screen reader takes: the system's accessible objects and
 // COM, loaded the first time one asks (in the window's thread, which answers
@@ -182,9 +179,9 @@ private:
     std::atomic<ULONG> references_{1};
 };
 
-LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                            DWORD_PTR data) {
-    const auto* naming = reinterpret_cast<const Naming*>(data);
+// The behaviour's data is its Naming, which goes with the control.
+LRESULT NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
+    const auto* naming = reinterpret_cast<const Naming*>(chain.Data());
     // The object ID is a DWORD, whatever the width of lParam.
     if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT &&
         ScreenReaderSide::Loaded().Ready()) {
@@ -201,16 +198,17 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
         }
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, &NamingProc, kSubclassId);
+        const LRESULT result = chain.Next(message, wParam, lParam);
         delete naming;
+        return result;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return chain.Next(message, wParam, lParam);
 }
 
 void Install(HWND control, Naming naming) {
     if (control == nullptr) return;
     auto* data = new Naming(std::move(naming));
-    if (!SetWindowSubclass(control, &NamingProc, kSubclassId, reinterpret_cast<DWORD_PTR>(data))) delete data;
+    if (!Attach(control, &NamingProc, reinterpret_cast<LONG_PTR>(data))) delete data;
 }
 
 } // namespace

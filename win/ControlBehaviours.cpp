@@ -22,13 +22,17 @@ void AttachControlBehaviours(const std::array<HWND, form::kControls.size()>& con
             }
             break;
         case form::Kind::Button: ClickOnEnter(child); break;
-        case form::Kind::Picture:
-            ClickOnPressAndRelease(child);
-            if (!control.toolTip.empty()) AddToolTip(child, control.toolTip);
-            break;
+        case form::Kind::Picture: ClickOnPressAndRelease(child); break;
         case form::Kind::GroupBox:
         case form::Kind::Label: break;
         }
+    }
+}
+
+void AddToolTips(const std::array<HWND, form::kControls.size()>& controls) {
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const form::Control& control = form::kControls[row];
+        if (controls[row] != nullptr && !control.toolTip.empty()) AddToolTip(controls[row], control.toolTip);
     }
 }
 

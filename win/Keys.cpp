@@ -1,49 +1,41 @@
 #include "Keys.h"
 
-#include <commctrl.h>
+#include "Subclass.h"
 
 namespace gbt4334::win {
 namespace {
 
-constexpr UINT_PTR kSelectAllId = 0x53454C41; // "SELA"
-constexpr UINT_PTR kEnterId = 0x454E5452;     // "ENTR"
-
-// The field's reference data is true while it handles a press of the mouse
+// The behaviour's data is true while the field handles a press of the mouse
 // button: a focus that comes with the press is the mouse's.
-LRESULT CALLBACK SelectAllProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR pressing) {
+LRESULT SelectAllProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        SetWindowSubclass(field, &SelectAllProc, id, TRUE);
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-        SetWindowSubclass(field, &SelectAllProc, id, FALSE);
+        chain.Data() = TRUE;
+        const LRESULT result = chain.Next(message, wParam, lParam);
+        chain.Data() = FALSE;
         return result;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-        if (pressing == FALSE) SendMessageW(field, EM_SETSEL, 0, -1);
+        const LRESULT result = chain.Next(message, wParam, lParam);
+        if (chain.Data() == FALSE) SendMessageW(field, EM_SETSEL, 0, -1);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(field, &SelectAllProc, id);
-        break;
     default: break;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return chain.Next(message, wParam, lParam);
 }
 
 bool IsEnterDown(const MSG* message) {
     return message != nullptr && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
 }
 
-LRESULT CALLBACK EnterProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                           DWORD_PTR /*data*/) {
+LRESULT EnterProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
     switch (message) {
     case WM_GETDLGCODE: {
         // Asked by IsDialogMessageW with the key's message: the button takes
         // Enter itself, where the dialog manager would send IDOK.
-        LRESULT code = DefSubclassProc(button, message, wParam, lParam);
+        LRESULT code = chain.Next(message, wParam, lParam);
         if (IsEnterDown(reinterpret_cast<const MSG*>(lParam))) code |= DLGC_WANTMESSAGE;
         return code;
     }
@@ -57,18 +49,15 @@ LRESULT CALLBACK EnterProc(HWND button, UINT message, WPARAM wParam, LPARAM lPar
         // The carriage return TranslateMessage makes of it: nothing more.
         if (wParam == L'\r') return 0;
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(button, &EnterProc, id);
-        break;
     default: break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return chain.Next(message, wParam, lParam);
 }
 
 } // namespace
 
-void SelectAllOnKeyboardFocus(HWND field) { SetWindowSubclass(field, &SelectAllProc, kSelectAllId, FALSE); }
+void SelectAllOnKeyboardFocus(HWND field) { Attach(field, &SelectAllProc, FALSE); }
 
-void ClickOnEnter(HWND button) { SetWindowSubclass(button, &EnterProc, kEnterId, 0); }
+void ClickOnEnter(HWND button) { Attach(button, &EnterProc); }
 
 } // namespace gbt4334::win

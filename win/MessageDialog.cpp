@@ -70,11 +70,12 @@ void LayOut(HWND dialog, const Box& box) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : dialog, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT work = monitor.rcWork;
-    const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+    const RECT screen = monitor.rcMonitor, work = monitor.rcWork;
+    const int screenWidth = screen.right - screen.left, screenHeight = screen.bottom - screen.top;
+    const int workHeight = work.bottom - work.top;
 
     // The text wrapped at half the screen's width.
-    const int wrapWidth = std::max(workWidth / 2, 1);
+    const int wrapWidth = std::max(screenWidth / 2, 1);
     RECT text{0, 0, wrapWidth, 0};
     HDC dc = GetDC(dialog);
     const HGDIOBJ old = SelectObject(dc, box.font);
@@ -94,8 +95,8 @@ void LayOut(HWND dialog, const Box& box) {
         return SIZE{outer.right - outer.left, outer.bottom - outer.top};
     };
     SIZE outer = outerOf(margin + textHeight + gap + buttonHeight + margin);
-    // A text taller than the screen shows what fits: the box stays on the
-    // screen, its button within reach.
+    // A text taller than the work area shows what fits: the box stays on the
+    // screen and clear of the taskbar, its button within reach.
     if (outer.cy > workHeight) {
         textHeight = std::max(textHeight - static_cast<int>(outer.cy - workHeight), 0);
         outer = outerOf(margin + textHeight + gap + buttonHeight + margin);
@@ -113,9 +114,12 @@ void LayOut(HWND dialog, const Box& box) {
     }
     SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
 
-    // Centred on the screen's work area, as the system centres its boxes.
-    SetWindowPos(dialog, nullptr, work.left + (workWidth - outer.cx) / 2, work.top + (workHeight - outer.cy) / 2,
-                 outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the screen, then moved into the work area where a taskbar
+    // would cover part of it.
+    const auto within = [](LONG at, LONG size, LONG low, LONG high) { return std::max(low, std::min(at, high - size)); };
+    const LONG x = within(screen.left + (screenWidth - outer.cx) / 2, outer.cx, work.left, work.right);
+    const LONG y = within(screen.top + (screenHeight - outer.cy) / 2, outer.cy, work.top, work.bottom);
+    SetWindowPos(dialog, nullptr, x, y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     if (ok != nullptr) SetFocus(ok);
 }
 

@@ -1,15 +1,13 @@
 #include "PictureClick.h"
 
-#include <commctrl.h>
+#include "Subclass.h"
+
 #include <windowsx.h>
 
 namespace gbt4334::win {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x50494343; // "PICC"
-
-LRESULT CALLBACK PictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                             DWORD_PTR /*data*/) {
+LRESULT PictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
     switch (message) {
     case WM_LBUTTONDOWN:
         // Held until the release, wherever the pointer goes meanwhile. The
@@ -32,16 +30,13 @@ LRESULT CALLBACK PictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM l
         }
         return 0;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(picture, &PictureProc, id);
-        break;
     default: break;
     }
-    return DefSubclassProc(picture, message, wParam, lParam);
+    return chain.Next(message, wParam, lParam);
 }
 
 } // namespace
 
-void ClickOnPressAndRelease(HWND picture) { SetWindowSubclass(picture, &PictureProc, kSubclassId, 0); }
+void ClickOnPressAndRelease(HWND picture) { Attach(picture, &PictureProc); }
 
 } // namespace gbt4334::win

@@ -1,5 +1,7 @@
 #include "PictureToolTip.h"
 
+#include "Subclass.h"
+
 #include "cli/Utf16_windows.h"
 #include "form/Window.h"
 
@@ -8,6 +10,34 @@
 #include <string>
 
 namespace gbt4334::win {
+namespace {
+
+// The mouse's messages over the control, handed to the tool tip (the
+// behaviour's data), which tells from them when the pointer rests and
+// leaves.
+LRESULT RelayProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: {
+        MSG relayed{};
+        relayed.hwnd = control;
+        relayed.message = message;
+        relayed.wParam = wParam;
+        relayed.lParam = lParam;
+        SendMessageW(reinterpret_cast<HWND>(chain.Data()), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+        break;
+    }
+    default: break;
+    }
+    return chain.Next(message, wParam, lParam);
+}
+
+} // namespace
 
 HWND AddToolTip(HWND control, std::string_view text) {
     // The tool tip's class, where comctl32 does not register it on loading.
@@ -26,15 +56,16 @@ HWND AddToolTip(HWND control, std::string_view text) {
     TOOLINFOW tool{};
     // The size that comctl32 of version 5 knows too.
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    // The whole control is the tool; the tool tip watches the pointer over
-    // it by subclassing it.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The whole control is the tool; the control hands the tool tip the
+    // pointer's moves over it.
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = window;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = wide.data();
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(form::kHintPause, 0));
     SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(form::kHintHidePause, 0));
+    Attach(control, &RelayProc, reinterpret_cast<LONG_PTR>(tip));
     return tip;
 }
 

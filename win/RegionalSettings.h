@@ -11,18 +11,11 @@ namespace gbt4334::win {
 // possibly with other settings).
 bool AnnouncesNewSettings(UINT message);
 
-// The decimal separator of the regional settings now, or the stand-in.
+// The decimal separator of the regional settings now: the one place the
+// window reads it, at start and after each announcement
+// (DecimalSeparatorNow.cpp). Wine answers every process from the settings
+// it read at start, so its tests build the window with a stand-in of their
+// own in place of that file.
 char DecimalSeparatorNow();
-
-// The stand-in for the regional settings' symbol: the registered message
-// kStandInSeparatorMessage with the character in wParam (0 withdraws it).
-// Wine answers every process from the settings it read at start, so a test
-// cannot change what a running window reads; the stand-in lets it, and the
-// window still takes it only at the next announcement. Any process that
-// could send it could as well type into the fields. Returns true if the
-// message was the stand-in's.
-bool TakeStandInSeparator(UINT message, WPARAM wParam);
-
-inline constexpr wchar_t kStandInSeparatorMessage[] = L"gbt4334 stand-in decimal symbol";
 
 } // namespace gbt4334::win

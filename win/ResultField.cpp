@@ -1,13 +1,11 @@
 #include "ResultField.h"
 
-#include <commctrl.h>
+#include "Subclass.h"
 
 #include <string>
 
 namespace gbt4334::win {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0x52455346; // "RESF"
 
 void PaintResult(HWND field, HDC dc, COLORREF colour) {
     RECT client{};
@@ -36,8 +34,9 @@ void PaintResult(HWND field, HDC dc, COLORREF colour) {
     SelectObject(dc, old);
 }
 
-LRESULT CALLBACK ResultFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                 DWORD_PTR colour) {
+// The behaviour's data is the text's colour.
+LRESULT ResultFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, const Chain& chain) {
+    const auto colour = static_cast<COLORREF>(chain.Data());
     switch (message) {
     case WM_PAINT: {
         // The whole field each time: the EDIT scrolls what is on the screen
@@ -45,33 +44,30 @@ LRESULT CALLBACK ResultFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
         InvalidateRect(field, nullptr, FALSE);
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(field, &paint);
-        PaintResult(field, dc, static_cast<COLORREF>(colour));
+        PaintResult(field, dc, colour);
         EndPaint(field, &paint);
         return 0;
     }
     case WM_PRINTCLIENT:
-        PaintResult(field, reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(colour));
+        PaintResult(field, reinterpret_cast<HDC>(wParam), colour);
         return 0;
     case WM_ERASEBKGND:
         // Painted with the text, in one go.
         return 1;
     case WM_SETTEXT: {
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+        const LRESULT result = chain.Next(message, wParam, lParam);
         InvalidateRect(field, nullptr, FALSE);
         return result;
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(field, &ResultFieldProc, kSubclassId);
-        break;
     default: break;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return chain.Next(message, wParam, lParam);
 }
 
 } // namespace
 
 void PaintAsResultField(HWND field, COLORREF colour) {
-    SetWindowSubclass(field, &ResultFieldProc, kSubclassId, colour);
+    Attach(field, &ResultFieldProc, static_cast<LONG_PTR>(colour));
     InvalidateRect(field, nullptr, TRUE);
 }
 

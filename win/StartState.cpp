@@ -32,19 +32,20 @@ int StartShowCommand(int requested) {
 }
 
 void ShowInStartState(HWND window, int command) {
-    if (command == SW_SHOWNORMAL) {
-        ShowWindow(window, command);
-    } else {
-        // Through the placement, so that the place the window is restored to
-        // is where it stands now: Wine otherwise keeps the maximized or
-        // minimized rectangle of a window that was never shown normal.
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof(placement);
-        GetWindowPlacement(window, &placement);
-        GetWindowRect(window, &placement.rcNormalPosition);
+    // Maximized or minimized through the placement, so that the place the
+    // window is restored to is where it stands now: Wine otherwise keeps the
+    // maximized or minimized rectangle of a window that was never shown
+    // normal. The normal place is passed back as the system gave it: Windows
+    // gives it in workspace coordinates (from the corner of the work area,
+    // which a taskbar at the top or the left moves), Wine in the screen's.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (command != SW_SHOWNORMAL && GetWindowPlacement(window, &placement) != FALSE) {
         placement.showCmd = static_cast<UINT>(command);
         placement.flags = 0;
         SetWindowPlacement(window, &placement);
+    } else {
+        ShowWindow(window, command);
     }
     // Windows may show a process's first top-level window as the starter
     // asked (hidden, or minimized and active) whatever the call says; the

@@ -8,7 +8,6 @@
 #include "RegionalSettings.h"
 #include "StartState.h"
 
-#include "DecimalSeparator.h"
 #include "calc/outcome.h"
 #include "cli/Utf16_windows.h"
 #include "form/Handlers.h"
@@ -112,7 +111,7 @@ TForm1::TForm1(HINSTANCE instance) {
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
 
-    decimalSeparator_ = gbt4334::SystemDecimalSeparator();
+    decimalSeparator_ = DecimalSeparatorNow();
 
     const std::wstring caption = WideFromUtf8(form::kCaption);
     const form::Size laidOut = form::OuterSize(form::View::Expanded);
@@ -152,6 +151,10 @@ void TForm1::CreateControls() {
         controls_[row] = child;
         if (child == nullptr) continue;
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? boldFont_ : font_), FALSE);
+        // A field takes a text of any length: an EDIT stops what is typed or
+        // pasted at 32,767 characters (Wine's at 30,000) unless told, and 0
+        // asks for the most it can hold.
+        if (control.kind == form::Kind::Edit) SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
         if (control.kind == form::Kind::Picture && picture_ != nullptr) {
             SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
         }
@@ -160,7 +163,8 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::Show(int showCommand) {
-    if (!shown_) {
+    const bool first = !shown_;
+    if (first) {
         shown_ = true;
         // Centred on the desktop, the rectangle that bounds all monitors: each
         // half dropping its remainder, then no further left or up than the
@@ -177,6 +181,10 @@ void TForm1::Show(int showCommand) {
     ShowInStartState(handle_, showCommand);
     UpdateWindow(handle_);
     GiveStartFocus();
+    // The rest once the first paint is on the screen: a timer comes only when
+    // the window's thread has nothing else to do, and under Wine what the
+    // window has drawn reaches the screen when the thread first waits.
+    if (first) SetTimer(handle_, kAfterFirstPaint, 0, nullptr);
 }
 
 // EditOD takes the focus when the window first shows, or, if it starts
@@ -209,12 +217,16 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         GiveStartFocus();
         return 0;
     }
-    if (TakeStandInSeparator(message, wParam)) return 0;
     // The user may have changed the decimal symbol.
     if (AnnouncesNewSettings(message)) decimalSeparator_ = DecimalSeparatorNow();
     switch (message) {
     case WM_COMMAND:
         Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam != kAfterFirstPaint) break;
+        KillTimer(handle_, kAfterFirstPaint);
+        AddToolTips(controls_);
         return 0;
     case WM_CTLCOLORSTATIC: {
         // The result fields' text in grey where the system lets a disabled
@@ -294,6 +306,17 @@ void TForm1::Command(int id, int code) {
 }
 
 void TForm1::Guarded(void (TForm1::*handler)()) {
+    // Commands never overlap. While one runs, and while its box is open (the
+    // window is disabled then), a click that another program posts to a
+    // button does nothing.
+    if (commandRunning_) return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& running) : flag(running) { flag = true; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { flag = false; }
+    } running(commandRunning_);
     const calc::Ending ending = calc::RunCommand([this, handler] { (this->*handler)(); });
     if (ending.outcome == calc::Outcome::Failed) ShowErrorBox(handle_, ending.BoxText());
 }

@@ -68,6 +68,9 @@ private:
     void DpiChanged(int dpi, const RECT& suggested);
     form::Size DpiScaledSize(int dpi) const;
 
+    // The timer that adds what the first paint does not need.
+    static constexpr UINT_PTR kAfterFirstPaint = 1;
+
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
@@ -75,6 +78,8 @@ private:
     // Pixels per inch of the monitor the window is on.
     int dpi_ = 0;
     bool shown_ = false;
+    // A command (with its box, if it shows one) is under way.
+    bool commandRunning_ = false;
     bool startFocusGiven_ = false;
     // The control that had the focus when the window was last deactivated.
     HWND focusWhenInactive_ = nullptr;

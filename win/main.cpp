@@ -2,10 +2,17 @@
 #include "StartState.h"
 #include "Unit1.h"
 
+#include "calc/fpenv.h"
+
 #include <commctrl.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand) {
+    // Before anything computes, as the other programs do: the precision and
+    // rounding the arithmetic needs, whatever the run time's start-up (or
+    // anything that ran before this) left.
+    calc::ResetFloatEnvironment();
+
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 

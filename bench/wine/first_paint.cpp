@@ -4,13 +4,15 @@
 // the first group box (client point 8, 42: its left edge, half-way down),
 // read back from the window's pixels. The same condition for every program.
 //
-//   wine_first_paint PROGRAM IGNORED REFERENCE ROUNDS
+//   wine_first_paint PROGRAM IGNORED REFERENCE ROUNDS [OTHER...]
 // (the arguments of tests/windows/window.sh's driver). Four programs:
 // gbt4334.exe, the reference with every control of the window in the
 // window's font ("REFERENCE controls font") and in the system's ("REFERENCE
-// controls"), and the reference with one group box. Runs one untimed round,
+// controls"), and the reference with one group box; then any OTHER builds of
+// the window to compare, each named by its file. Runs one untimed round,
 // then ROUNDS rounds, each in another order, and prints each start and the
-// summary.
+// summary: every program's times, and the median of each round's ratio of
+// gbt4334.exe (and of each OTHER) to each reference.
 #include <windows.h>
 
 #include <algorithm>
@@ -111,35 +113,48 @@ std::pair<double, double> Quartiles(std::vector<double> values) {
     return {values[n / 4], values[(3 * n) / 4]};
 }
 
+// A program's name in the figures: its file's, without the folder.
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || std::atoi(argv[4]) < 1) {
-        std::fprintf(stderr, "usage: %s PROGRAM IGNORED REFERENCE ROUNDS\n", argv[0]);
+    if (argc < 5 || std::atoi(argv[4]) < 1) {
+        std::fprintf(stderr, "usage: %s PROGRAM IGNORED REFERENCE ROUNDS [OTHER...]\n", argv[0]);
         return 64;
     }
     struct Program {
         std::string path;
         const wchar_t* arguments;
-        const char* name;
+        std::string name;
     };
-    const Program programs[] = {
+    // The window first, then the three references, then the other builds.
+    constexpr int kReferences = 3;
+    std::vector<Program> programs = {
         {argv[1], L"", "gbt4334.exe"},
         {argv[3], L" controls font", "controls, font"},
         {argv[3], L" controls", "controls"},
         {argv[3], L"", "one group box"},
     };
-    constexpr int kPrograms = 4;
+    for (int i = 5; i < argc; ++i) programs.push_back({argv[i], L"", FileName(argv[i])});
+    const int count = static_cast<int>(programs.size());
+    const auto isWindow = [](int i) { return i == 0 || i > kReferences; };
     const int rounds = std::atoi(argv[4]);
     // One round untimed: the file cache and Wine's own caches warm up.
     for (const Program& program : programs) FirstPaint(program.path, program.arguments);
-    std::vector<double> times[kPrograms], ratios[kPrograms];
+    std::vector<std::vector<double>> times(programs.size());
+    // ratios[window][reference - 1]: per round.
+    std::vector<std::vector<std::vector<double>>> ratios(programs.size(),
+                                                         std::vector<std::vector<double>>(kReferences));
     int lost = 0;
     for (int round = 0; round < rounds; ++round) {
-        double ms[kPrograms];
+        std::vector<double> ms(programs.size());
         bool complete = true;
-        for (int i = 0; i < kPrograms; ++i) {
-            const int which = (round + i) % kPrograms;
+        for (int i = 0; i < count; ++i) {
+            const auto which = static_cast<std::size_t>((round + i) % count);
             ms[which] = FirstPaint(programs[which].path, programs[which].arguments);
             complete = complete && ms[which] >= 0;
         }
@@ -151,23 +166,34 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("round %2d:", round + 1);
-        for (int i = 0; i < kPrograms; ++i) {
-            std::printf(" %s %7.1f ms%s", programs[i].name, ms[i], i + 1 < kPrograms ? "," : "\n");
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            std::printf(" %s %7.1f ms%s", programs[i].name.c_str(), ms[i], i + 1 < programs.size() ? "," : "\n");
             times[i].push_back(ms[i]);
         }
-        for (int i = 1; i < kPrograms; ++i) ratios[i].push_back(ms[0] / ms[i]);
+        for (int i = 0; i < count; ++i) {
+            if (!isWindow(i)) continue;
+            for (int r = 1; r <= kReferences; ++r) {
+                ratios[static_cast<std::size_t>(i)][static_cast<std::size_t>(r - 1)].push_back(
+                    ms[static_cast<std::size_t>(i)] / ms[static_cast<std::size_t>(r)]);
+            }
+        }
     }
     if (lost == rounds) return 1;
     std::printf("first paint under Wine, %d rounds (%d left out), interleaved:\n", rounds - lost, lost);
-    for (int i = 0; i < kPrograms; ++i) {
+    for (std::size_t i = 0; i < programs.size(); ++i) {
         const auto [low, high] = Quartiles(times[i]);
-        std::printf("  %-14s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name,
+        std::printf("  %-36s median %7.1f ms, quartiles %7.1f to %7.1f ms, min %7.1f ms\n", programs[i].name.c_str(),
                     Median(times[i]), low, high, *std::min_element(times[i].begin(), times[i].end()));
     }
-    for (int i = kPrograms - 1; i >= 1; --i) {
-        const auto [low, high] = Quartiles(ratios[i]);
-        std::printf("  median of per-round ratios gbt4334.exe / %-14s %.3f (quartiles %.3f to %.3f)\n",
-                    (std::string(programs[i].name) + ":").c_str(), Median(ratios[i]), low, high);
+    for (int i = 0; i < count; ++i) {
+        if (!isWindow(i)) continue;
+        for (int r = kReferences; r >= 1; --r) {
+            const std::vector<double>& each = ratios[static_cast<std::size_t>(i)][static_cast<std::size_t>(r - 1)];
+            const auto [low, high] = Quartiles(each);
+            std::printf("  median of per-round ratios %s / %-14s %.3f (quartiles %.3f to %.3f)\n",
+                        programs[static_cast<std::size_t>(i)].name.c_str(),
+                        (programs[static_cast<std::size_t>(r)].name + ":").c_str(), Median(each), low, high);
+        }
     }
     return 0;
 }

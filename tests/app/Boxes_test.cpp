@@ -100,12 +100,11 @@ QLabel* ShownText(QMessageBox* box) {
 QString CheckLongTextBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return QStringLiteral("no box");
-    const QRect screen = box->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(box->frameGeometry())) << "the box leaves the screen";
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the box leaves the screen";
     QLabel* label = ShownText(box);
     if (label == nullptr) return QStringLiteral("no text shown");
     EXPECT_EQ(label->text(), box->text());
-    EXPECT_LE(label->width(), screen.width() / 2) << "wider than half the screen";
+    EXPECT_LE(label->width(), box->screen()->geometry().width() / 2) << "wider than half the screen";
     EXPECT_TRUE(box->rect().contains(label->geometry().translated(label->parentWidget()->mapTo(box, QPoint()))));
     EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut off at the bottom";
     // Lines break at blanks, and inside a word only where that word alone

@@ -1,14 +1,18 @@
 // Cases that need an environment of their own; tests/app/CMakeLists.txt runs
 // each group with it: X11.* under Xvfb (a real X server of 1024 x 768 with
-// no window manager), Scaled.* at QT_SCALE_FACTOR=2, CommaLocale.* in a
-// locale whose decimal separator is the comma.
+// no window manager), X11WorkArea.* there with a work area smaller than the
+// screen, Scaled.* at QT_SCALE_FACTOR=2, CommaLocale.* in a locale whose
+// decimal separator is the comma.
 #include "WindowFixture.h"
 
+#include "BoxText.h"
 #include "DecimalSeparator.h"
 #include "Placement.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -98,6 +102,36 @@ TEST_F(X11, FocusComesBackAfterABox) {
     Press(Qt::Key_Return); // every field empty: the message box
     ASSERT_EQ(answerer.Seen().size(), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == QLatin1String("BtnOK"); }, kGenerous));
+}
+
+// A desktop whose panels take the top and the left of the screen: its work
+// area (_NET_WORKAREA, set by tests/with-work-area.sh) is narrower than the
+// screen. The box's text still wraps at half the whole screen's width.
+class X11WorkArea : public X11 {};
+
+TEST_F(X11WorkArea, TheBoxWrapsAtHalfTheScreensWidthNotTheWorkAreas) {
+    const QRect screen = form->screen()->geometry();
+    const QRect work = form->screen()->availableGeometry();
+    ASSERT_LT(work.width(), screen.width()) << "the work area is as wide as the screen: run by app.x11_work_area";
+    int width = 0;
+    BoxAnswerer answerer(Qt::Key_Return, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return QStringLiteral("no box");
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (dynamic_cast<const gbt4334::BoxText*>(label) == nullptr || !label->isVisible()) continue;
+            width = label->contentsRect().width();
+            return label->text();
+        }
+        return QStringLiteral("no text");
+    });
+    // One word longer than a line: each line but the last is broken inside
+    // it, as long as a line can be, within a character.
+    const std::string word(800, 'a');
+    form->ShowMessage(word);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].whileOpen, QString::fromStdString(word));
+    EXPECT_LE(width, screen.width() / 2);
+    EXPECT_GT(width, work.width() / 2) << "wrapped at half the work area's width";
 }
 
 // Under Qt's high-DPI scaling the window and its controls grow together.

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace window_driver {
@@ -37,6 +38,28 @@ inline void PressKey(WORD key, bool shift = false) {
     inputs.push_back(KeyInput(key, false));
     inputs.push_back(KeyInput(key, true));
     if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// A key pressed and released while another (Ctrl, Shift) is held.
+inline void PressKeyWith(WORD modifier, WORD key) {
+    INPUT inputs[] = {KeyInput(modifier, false), KeyInput(key, false), KeyInput(key, true), KeyInput(modifier, true)};
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
+// Characters typed as the keyboard types them, whatever its layout: each
+// comes to the window with the focus as a key of its own (VK_PACKET).
+inline void TypeText(std::wstring_view text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : text) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -175,15 +176,30 @@ inline void SaveScreenshot(HWND window, const std::string& name) {
     EXPECT_TRUE(WritePng(path, pixels.width, pixels.height, rgb)) << "cannot write " << path;
 }
 
+// A variant of the window that the tests build from the program's own
+// objects (tests/windows/CMakeLists.txt), by the environment variable that
+// names it.
+inline std::string TestProgram(const char* variable) {
+    const char* path = std::getenv(variable);
+    EXPECT_NE(path, nullptr) << variable << " names no program";
+    return path != nullptr ? path : "";
+}
+
 class WindowTest : public testing::Test {
 protected:
+    // The program each test starts: the window as it ships, unless a test
+    // needs a variant.
+    virtual std::string Program() const { return gProgram; }
+
     void SetUp() override {
-        std::wstring commandLine = L"\"" + WindowsPath(gProgram) + L"\"";
+        const std::string program = Program();
+        ASSERT_FALSE(program.empty());
+        std::wstring commandLine = L"\"" + WindowsPath(program) + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
-                                   &startup, &process_))
-            << "cannot start " << gProgram;
+                                                         &startup, &process_))
+            << "cannot start " << program;
         const std::wstring caption = Wide(form::kCaption);
         ASSERT_TRUE(WaitFor([&] {
             window_ = FindWindowW(L"TForm1", caption.c_str());
@@ -333,14 +349,16 @@ protected:
     void SetUp() override {}
 
     void Start(WORD showWindow) {
-        std::wstring commandLine = L"\"" + WindowsPath(gProgram) + L"\"";
+        const std::string program = Program();
+        ASSERT_FALSE(program.empty());
+        std::wstring commandLine = L"\"" + WindowsPath(program) + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = showWindow;
         ASSERT_TRUE(test_support::CreateProcessRetryingW(nullptr, commandLine.data(), FALSE, 0, nullptr,
-                                   &startup, &process_))
-            << "cannot start " << gProgram;
+                                                         &startup, &process_))
+            << "cannot start " << program;
         ASSERT_TRUE(WaitFor([&] { return (window_ = FindProgramWindow(process_.dwProcessId)) != nullptr; }))
             << "no visible window captioned \"" << form::kCaption << "\"";
     }

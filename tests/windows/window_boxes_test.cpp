@@ -56,11 +56,13 @@ bool ShowsAnIcon(HWND box) {
     return icon;
 }
 
-RECT WorkAreaOf(HWND window) {
+// The screen (the monitor's whole rectangle) that shows the window, and its
+// work area, the part no taskbar covers.
+MONITORINFO MonitorOf(HWND window) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcWork;
+    return monitor;
 }
 
 bool Inside(const RECT& inner, const RECT& outer) {
@@ -263,6 +265,76 @@ TEST_F(Boxes, GiveTheFocusBackToThePressedButton) {
     }
 }
 
+// The boxes of the process open now.
+std::vector<HWND> BoxesOf(DWORD process) {
+    std::vector<HWND> boxes;
+    const std::wstring title = Wide(form::kApplicationTitle);
+    for (HWND window = FindWindowW(L"#32770", title.c_str()); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"#32770", title.c_str())) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && IsWindowVisible(window)) boxes.push_back(window);
+    }
+    return boxes;
+}
+
+// Commands never overlap. The window takes no input while a box of its
+// command is open, but another program can still post a click to a button
+// or the picture, or the command itself: none of them runs anything, and no
+// second box opens. The window goes on as before once the box is closed.
+TEST_F(Boxes, ClicksPostedWhileABoxIsOpenRunNothing) {
+    struct Case {
+        const char* why;
+        std::array<const char*, 9> inputs;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"message box", {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", ""}, calc::kEmptyFieldMessage},
+        {"error box", {"25", "2", "30", "10", "10.5", "10.45", "abc", "2", "2"}, "'abc' is not a valid floating point value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Fill(calc::kAsDelivered, c.inputs);
+        Click("BtnOK");
+        HWND box = WaitForBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(BoxMessage(box), Wide(c.message));
+
+        for (const char* button : {"BtnOK", "BtnClear", "BtnAddOK", "BtnAddClear"}) Click(button);
+        const int ok = GetDlgCtrlID(Control("BtnOK"));
+        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(ok, BN_CLICKED), reinterpret_cast<LPARAM>(Control("BtnOK")));
+        ClickPicture();
+        // The box's loop handles the thread's posted messages in their
+        // order: once this limit shows, every click before it has been
+        // handled. (A field's limit, as its text may be cleared.)
+        HWND field = Control(F::EditWT);
+        const auto limitIs = [&](LRESULT limit) {
+            return WaitFor([&] { return SendMessageW(field, EM_GETLIMITTEXT, 0, 0) == limit; });
+        };
+        const LRESULT limit = SendMessageW(field, EM_GETLIMITTEXT, 0, 0);
+        PostMessageW(field, EM_SETLIMITTEXT, 12345, 0);
+        ASSERT_TRUE(limitIs(12345)) << "the clicks were never handled";
+        PostMessageW(field, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        ASSERT_TRUE(limitIs(limit));
+
+        EXPECT_EQ(BoxesOf(process_.dwProcessId), std::vector<HWND>{box}) << "another box opened";
+        const std::array<F, 9> fields = calc::kAsDelivered.Inputs();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(Text(fields[i]), Wide(c.inputs[i])) << "cleared: " << calc::FieldName(fields[i]);
+        }
+        EXPECT_FALSE(IsWindowVisible(Control("GroupBoxResult"))) << "the view switched";
+
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        ASSERT_TRUE(Closes(box));
+        EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window_) != FALSE; }));
+    }
+    // And it goes on: the next click calculates.
+    Fill(calc::kAsDelivered, kDelivered);
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
+    EXPECT_TRUE(BoxesOf(process_.dwProcessId).empty());
+}
+
 // Where Wine's theme is active: the system's task dialog.
 class TaskDialog : public BoxDriver {
 protected:
@@ -301,11 +373,12 @@ TEST_F(OwnDialog, TheMessageIsOurOwnDialogCentredOnTheScreen) {
     HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     ExpectMessageBox(box, calc::kEmptyFieldMessage);
+    // Centred on the screen, not on its work area, where they differ.
     RECT outer{};
     GetWindowRect(box, &outer);
-    const RECT work = WorkAreaOf(window_);
-    EXPECT_NEAR(outer.left + outer.right, work.left + work.right, 1);
-    EXPECT_NEAR(outer.top + outer.bottom, work.top + work.bottom, 1);
+    const RECT screen = MonitorOf(window_).rcMonitor;
+    EXPECT_NEAR(outer.left + outer.right, screen.left + screen.right, 1);
+    EXPECT_NEAR(outer.top + outer.bottom, screen.top + screen.bottom, 1);
     // The button within the box, below the text.
     RECT ok{}, text{};
     GetWindowRect(GetDlgItem(box, IDOK), &ok);
@@ -381,8 +454,8 @@ protected:
     PROCESS_INFORMATION process_{};
 };
 
-// The height of a line of the system's message font, which the box uses.
-int MessageLineHeight() {
+// The metrics of the system's message font, which the box uses.
+TEXTMETRICW MessageFontMetrics() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
@@ -394,26 +467,31 @@ int MessageLineHeight() {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
-    return text.tmHeight;
+    return text;
 }
 
 TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
+    // The longest line against half the screen's width.
+    enum class Lines { Short, MostOfHalf, AllOfHalf };
     struct Case {
         const char* why;
         std::wstring text;
         int leastLines;
-        bool fillsHalf; // lines longer than half the screen's width
+        Lines lines;
         const char* shot;
     };
     std::wstring words, lines;
     for (int i = 0; i < 40; ++i) words += Wide(calc::kWidthMessage) + L" some words between ";
     for (int i = 0; i < 200; ++i) lines += L"line " + std::to_wstring(i) + L"\n";
     const Case cases[] = {
-        {"words", words, 10, true, "message-box-long.png"},
-        {"one word longer than a line", std::wstring(300, L'x'), 2, true, "message-box-long-word.png"},
-        {"more lines than the screen holds", lines, 20, false, "message-box-many-lines.png"},
+        {"words", words, 10, Lines::MostOfHalf, "message-box-long.png"},
+        // Broken inside the word: each line but the last as long as a line
+        // can be, within a character.
+        {"one word longer than a line", std::wstring(300, L'x'), 2, Lines::AllOfHalf, "message-box-long-word.png"},
+        {"more lines than the screen holds", lines, 20, Lines::Short, "message-box-many-lines.png"},
     };
-    const int lineHeight = MessageLineHeight();
+    const TEXTMETRICW font = MessageFontMetrics();
+    const int lineHeight = font.tmHeight;
     ASSERT_GT(lineHeight, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -427,15 +505,19 @@ TEST_F(OwnDialogProbe, ALongTextWrapsAtHalfTheScreenAndStaysOnIt) {
         GetWindowRect(box, &outer);
         GetWindowRect(text, &inner);
         GetWindowRect(GetDlgItem(box, IDOK), &ok);
-        const RECT work = WorkAreaOf(box);
-        EXPECT_TRUE(Inside(outer, work)) << "the box leaves the screen";
+        const MONITORINFO monitor = MonitorOf(box);
+        EXPECT_TRUE(Inside(outer, monitor.rcWork)) << "the box leaves the work area";
         EXPECT_TRUE(Inside(inner, outer));
         EXPECT_TRUE(Inside(ok, outer));
-        // Wrapped within half the screen's width, and filling most of it.
-        const int half = (work.right - work.left) / 2;
-        EXPECT_LE(inner.right - inner.left, half) << "the text is wider than half the screen";
-        if (c.fillsHalf) {
-            EXPECT_GE(inner.right - inner.left, half * 4 / 5) << "the text wraps short of half the screen";
+        // Wrapped within half the screen's width (not the work area's), and
+        // filling most or all of it.
+        const int half = (monitor.rcMonitor.right - monitor.rcMonitor.left) / 2;
+        const int width = inner.right - inner.left;
+        EXPECT_LE(width, half) << "the text is wider than half the screen";
+        if (c.lines == Lines::MostOfHalf) {
+            EXPECT_GE(width, half * 4 / 5) << "the text wraps short of half the screen";
+        } else if (c.lines == Lines::AllOfHalf) {
+            EXPECT_GT(width, half - font.tmMaxCharWidth) << "the text wraps short of half the screen";
         }
         EXPECT_GE(inner.bottom - inner.top, c.leastLines * lineHeight);
         SaveBoxScreenshot(box, c.shot);

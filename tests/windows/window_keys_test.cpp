@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,90 @@ TEST_F(KeysTest, AClickInAFieldSelectsNothing) {
     ASSERT_TRUE(Tab());
     EXPECT_EQ(Focus(), Control(F::EditLong));
     EXPECT_TRUE(WaitFor([&] { return Selection(Control(F::EditLong)) == std::make_pair(0, 2); }));
+}
+
+// A field's length and whole text, read as another process can (WM_GETTEXT
+// copies the text across, however long).
+LRESULT LengthOf(HWND field) { return SendMessageW(field, WM_GETTEXTLENGTH, 0, 0); }
+
+std::wstring WholeTextOf(HWND field) {
+    std::wstring text(static_cast<std::size_t>(LengthOf(field)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(field, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// The clipboard holding a text, as another program leaves it; the text stays
+// there after the owner, a hidden window of the test's, is gone.
+bool PutOnClipboard(const std::wstring& text) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (owner == nullptr) return false;
+    bool put = false;
+    // Another program may hold the clipboard for a moment.
+    if (WaitFor([&] { return OpenClipboard(owner) != FALSE; })) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (memory != nullptr) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!put) GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+    DestroyWindow(owner);
+    return put;
+}
+
+// A field takes a text of any length, past the 32,767 characters at which an
+// EDIT stops what is typed or pasted unless told (Wine's at 30,000): a field
+// of each panel takes a paste with Ctrl+V, one of 100,000 characters, the
+// other of 32,766 and then the typing of two more; every field can hold
+// more; and the calculations read the whole texts, zeros before each value.
+// (Under Wine an EDIT takes seconds for each key and each paint once it holds
+// tens of thousands of characters: hence the short typing.)
+TEST_F(KeysTest, FieldsTakeAPasteAndTypingPastTheOldLimit) {
+    const std::chrono::seconds kLongTextLimit(300);
+    for (const calc::Field field : calc::kEditFields) {
+        EXPECT_GT(SendMessageW(Control(field), EM_GETLIMITTEXT, 0, 0), 100000) << calc::FieldName(field);
+    }
+    struct Case {
+        F field;
+        std::wstring pasted;
+        const wchar_t* typed;
+    };
+    // The longest last: each time it loses the focus Wine paints it anew,
+    // which takes seconds, and the clicks below are posted to the buttons.
+    const Case cases[] = {
+        {F::EditAddWidth, std::wstring(32766, L'0'), L"10"},
+        {F::EditOD, std::wstring(99998, L'0') + L"25", L""},
+    };
+    Fill(calc::kAsDelivered, {"", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"});
+    Fill(calc::kSensitized, {"25", "2", "30", "", "10.5", "10.3", "10.1", "2", "2"});
+    ClickPicture();
+    ASSERT_TRUE(WaitForShown(form::View::Expanded));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(calc::FieldName(c.field)));
+        ASSERT_TRUE(PutOnClipboard(c.pasted));
+        HWND field = Control(c.field);
+        ClickAt(CentreOf(field));
+        ASSERT_TRUE(WaitForFocus(field));
+        PressKeyWith(VK_CONTROL, 'V');
+        const auto holds = [&](std::size_t length) {
+            return WaitFor([&] { return LengthOf(field) == static_cast<LRESULT>(length); }, kLongTextLimit);
+        };
+        ASSERT_TRUE(holds(c.pasted.size())) << "the paste stopped at " << LengthOf(field) << " characters";
+        const std::wstring typed = c.typed;
+        TypeText(typed);
+        ASSERT_TRUE(holds(c.pasted.size() + typed.size())) << "the typing stopped at " << LengthOf(field) << " characters";
+        EXPECT_TRUE(WholeTextOf(field) == c.pasted + typed);
+    }
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == L"31.46/31.46"; })) << OpenBox();
+    Click("BtnAddOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::LabelRateBi) == L"4"; })) << OpenBox();
+    EXPECT_EQ(Text(F::EditAddRate), L"125.83/125.83");
 }
 
 // Enter and Space on a focused button click it: the calculation, then the
@@ -316,7 +401,9 @@ std::vector<HWND> ToolTipsOf(DWORD process) {
 // picture, hides by itself, and hides when the pointer leaves; it is the
 // process's one tool tip and has one tool, so nothing else shows one.
 TEST_F(KeysTest, ThePictureShowsItsToolTipWhileThePointerRestsOnIt) {
-    const std::vector<HWND> tips = ToolTipsOf(process_.dwProcessId);
+    // Made once the window has first painted.
+    std::vector<HWND> tips;
+    ASSERT_TRUE(WaitFor([&] { return !(tips = ToolTipsOf(process_.dwProcessId)).empty(); })) << "no tool tip";
     ASSERT_EQ(tips.size(), 1u) << "not one tool tip";
     HWND tip = tips.front();
     EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);

@@ -2,7 +2,11 @@
 // with the session.
 #include "WindowDriver.h"
 
-#include "win/RegionalSettings.h"
+#include "calc/commands.h"
+#include "calc/fpenv.h"
+#include "calc/reader.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -37,6 +41,22 @@ State StateOf(HWND window) {
     if (IsIconic(window) != FALSE) return State::Minimized;
     if (IsZoomed(window) != FALSE) return State::Maximized;
     return State::Normal;
+}
+
+// Restored from the taskbar's menu, the window is normal at the place.
+// (Wine gives another process no window's normal place: its
+// GetWindowPlacement answers with the window's rectangle.)
+::testing::AssertionResult RestoresTo(HWND window, const RECT& place) {
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    RECT outer{};
+    if (WaitFor([&] {
+            GetWindowRect(window, &outer);
+            return StateOf(window) == State::Normal && EqualRect(&outer, &place) != FALSE;
+        })) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "restored to " << Describe(outer) << " in state "
+                                         << static_cast<int>(StateOf(window)) << ", not " << Describe(place);
 }
 
 using WindowStart = WindowStartTest;
@@ -86,13 +106,8 @@ TEST_F(WindowStart, OpensMaximizedMinimizedOrNormalAsTheStarterAsks) {
         }
         if (c.expected != State::Normal) {
             // Restored, it is the compact view, centred, and EditOD has the
-            // focus. (Wine gives another process no window's normal place:
-            // its GetWindowPlacement answers with the window's rectangle.)
-            PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
-            EXPECT_TRUE(WaitFor([&] {
-                GetWindowRect(window_, &outer);
-                return StateOf(window_) == State::Normal && EqualRect(&outer, &centred) != FALSE;
-            })) << Describe(outer);
+            // focus.
+            EXPECT_TRUE(RestoresTo(window_, centred));
             EXPECT_TRUE(WaitFor([&] { return FocusOf(window_) == Control(F::EditOD); }));
         }
         Close();
@@ -132,11 +147,139 @@ TEST_F(WindowStart, AViewSwitchedWhileMaximizedIsTheSizeItRestoresTo) {
     Close();
 }
 
+// Where the work area does not begin at the screen's corner, as with a
+// taskbar at the top or the left (tests/with-work-area.sh; outside Wine's
+// virtual desktop, which has a work area of its own), a maximized or
+// minimized start still restores to the centred compact view: with Wine's
+// placements, in the screen's coordinates, and with those of Windows, in
+// the work area's (the window built with tests/windows/WorkspacePlacement.cpp).
+class WorkArea : public WindowStartTest {
+protected:
+    void SetUp() override {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        ASSERT_TRUE(work.left > 0 && work.top > 0) << "the work area begins at the screen's corner ("
+                                                   << Describe(work) << "): the test cannot tell the coordinates apart";
+    }
+    std::string Program() const override { return program_; }
+
+    std::string program_;
+};
+
+TEST_F(WorkArea, AMaximizedOrMinimizedStartRestoresToTheCentre) {
+    struct Case {
+        const char* why;
+        std::string program;
+        WORD request;
+        State state;
+    };
+    const std::string workspace = TestProgram("GBT4334_WORKSPACE_PLACEMENT");
+    const Case cases[] = {
+        {"placed as by Wine, maximized", gProgram, SW_SHOWMAXIMIZED, State::Maximized},
+        {"placed as by Windows, maximized", workspace, SW_SHOWMAXIMIZED, State::Maximized},
+        {"placed as by Windows, minimized", workspace, SW_SHOWMINNOACTIVE, State::Minimized},
+    };
+    const RECT centred = CentredCompact();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        program_ = c.program;
+        Start(c.request);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(WaitFor([&] { return StateOf(window_) == c.state; })) << static_cast<int>(StateOf(window_));
+        EXPECT_TRUE(RestoresTo(window_, centred));
+        Close();
+    }
+}
+
+// The window started with the x87 unit at a double's 53 bits, as another run
+// time could leave it (the window built with
+// tests/windows/DoublePrecisionAtStart.cpp): it resets the floating-point
+// environment itself, and calculates as the core does at the full 64.
+class AtDoublePrecision : public WindowTest {
+protected:
+    std::string Program() const override { return TestProgram("GBT4334_AT_DOUBLE_PRECISION"); }
+};
+
+// The x87 unit's control word: masks, rounding, and precision.
+void SetX87ControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m"(word)); }
+
+TEST_F(AtDoublePrecision, CalculatesAsTheCoreDoesAtFullPrecision) {
+    // The width's 19 digits gathered exactly (64 bits) lie just below
+    // 16777219, half-way between two floats: it reads as 16777218, the
+    // bore's width (16777222 - 2 x 2), and the specimen is calculated. At 53
+    // bits the last digit is lost, the text reads as 16777219 itself, the
+    // tie goes to the even 16777220, and the width is refused as wider
+    // than the bore.
+    const std::array<const char*, 9> inputs = {"16777222", "2", "30", "16777218.99999999999", "10.5", "10.45",
+                                               "10.4", "2", "2"};
+    calc::ResetFloatEnvironment();
+    ASSERT_EQ(calc::FieldValue(inputs[3], '.'), 16777218.0f);
+    SetX87ControlWord(0x027F);
+    const float atDoublePrecision = calc::FieldValue(inputs[3], '.');
+    calc::ResetFloatEnvironment();
+    ASSERT_EQ(atDoublePrecision, 16777220.0f) << "the width cannot tell the precisions apart";
+
+    // What the core shows at full precision (this process's).
+    calc::FieldTexts texts;
+    const calc::Panel& panel = calc::kAsDelivered;
+    for (std::size_t i = 0; i < inputs.size(); ++i) texts.SetText(panel.Inputs()[i], inputs[i]);
+    struct NoMessage final : calc::MessageReceiver {
+        void ShowMessage(std::string_view text) override { ADD_FAILURE() << "the core refused: " << text; }
+    } messages;
+    calc::StoredRates rates;
+    calc::Session session{texts, messages, rates};
+    calc::CalculateAsDelivered(session);
+    const std::wstring expected = Wide(texts.Text(panel.rate));
+    ASSERT_FALSE(expected.empty());
+
+    Fill(panel, inputs);
+    Click("BtnOK");
+    EXPECT_TRUE(WaitFor([&] { return Text(F::EditRate) == expected; })) << OpenBox();
+}
+
 const std::array<const char*, 9> kPointInputs = {"25", "2", "30", "10", "10.5", "10.45", "10.4", "2", "2"};
 const std::array<const char*, 9> kCommaInputs = {"25", "2", "30", "10", "10,5", "10,45", "10,4", "2", "2"};
 
-TEST_F(WindowTest, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
-    const UINT standIn = RegisterWindowMessageW(gbt4334::win::kStandInSeparatorMessage);
+// The window built with a stand-in for the regional settings that a test can
+// change while it runs (tests/windows/SeparatorStandIn.cpp): the symbol is
+// the first byte of a file, which the window is to read again only when the
+// system announces new settings.
+class StandInSeparator : public WindowTest {
+protected:
+    std::string Program() const override { return TestProgram("GBT4334_SEPARATOR_STAND_IN"); }
+
+    void SetUp() override {
+        wchar_t folder[MAX_PATH] = {}, path[MAX_PATH] = {};
+        ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+        ASSERT_NE(GetTempFileNameW(folder, L"sep", 0, path), 0u);
+        file_ = path;
+        // The window's process inherits it.
+        ASSERT_TRUE(SetEnvironmentVariableW(L"GBT4334_STAND_IN_SEPARATOR", file_.c_str()));
+        ASSERT_TRUE(Symbol('.'));
+        WindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        WindowTest::TearDown();
+        SetEnvironmentVariableW(L"GBT4334_STAND_IN_SEPARATOR", nullptr);
+        if (!file_.empty()) DeleteFileW(file_.c_str());
+    }
+
+    // The regional settings' symbol from now on, as far as the window can tell.
+    bool Symbol(char symbol) {
+        HANDLE file = CreateFileW(file_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        DWORD written = 0;
+        const bool done = WriteFile(file, &symbol, 1, &written, nullptr) != FALSE && written == 1;
+        CloseHandle(file);
+        return done;
+    }
+
+    std::wstring file_;
+};
+
+TEST_F(StandInSeparator, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
     const wchar_t intl[] = L"intl";
     struct Announcement {
         const char* name;
@@ -155,14 +298,14 @@ TEST_F(WindowTest, ReadsTheSeparatorAgainWhenTheSystemAnnouncesNewSettings) {
     };
     for (const Announcement& announcement : announcements) {
         SCOPED_TRACE(announcement.name);
-        SendMessageW(window_, standIn, L',', 0);
+        ASSERT_TRUE(Symbol(','));
         // Nothing announced yet: the window still has the point.
         EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
         DWORD_PTR answer = 0;
         SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
         EXPECT_TRUE(calculate(kCommaInputs, L"31,46/31,46")) << OpenBox();
         // And back.
-        SendMessageW(window_, standIn, 0, 0);
+        ASSERT_TRUE(Symbol('.'));
         SendMessageTimeoutW(window_, announcement.message, 0, announcement.lParam, SMTO_NORMAL, 60000, &answer);
         EXPECT_TRUE(calculate(kPointInputs, L"31.46/31.46")) << OpenBox();
     }
