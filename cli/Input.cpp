@@ -5,7 +5,7 @@
 #include <fcntl.h>
 
 #ifdef _WIN32
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 
 #include <io.h>
 #else
@@ -21,7 +21,7 @@ int OpenInput(const std::string& path) {
     if (path == "-") return 0; // an empty name is no file, not standard input
 #ifdef _WIN32
     // By its wide name: a name in the ANSI code page could not hold every character.
-    return ::_wopen(WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
+    return ::_wopen(text::WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
