@@ -23,5 +23,5 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
-    return gbt4334::cli::Main(argc, pointers.data());
+    return gbt4334::cli::Main(argc, pointers.data(), argv);
 }

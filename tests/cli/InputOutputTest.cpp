@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -60,6 +61,38 @@ TEST(InputOutput, FileStandardInputAndMissingFile) {
     Check({"a folder", {"--csv", "/"}, 74, "", "gbt4334-calc: read error: Is a directory\n"});
 #endif
 }
+
+// Standard input closed, as with "<&-": the read fails, with Linux's text on
+// every system.
+TEST(InputOutput, ClosedStandardInputIsABadFileDescriptor) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--csv", "-"}, {"--csv"}}) {
+        SCOPED_TRACE(arguments.size());
+        ProcessOptions options;
+        options.withoutInput = true;
+        const ProcessResult result = RunTool(arguments, options);
+        EXPECT_EQ(result.exitStatus, 74);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "gbt4334-calc: read error: Bad file descriptor\n");
+    }
+}
+
+#ifdef _WIN32
+// A Windows file name may hold a lone surrogate, which UTF-8 cannot: the file
+// is opened by the name as given, and only the message shows U+FFFD in its
+// place. Wine cannot make such a file, so the name here names none; beside it
+// lies the file whose name has U+FFFD itself, which must not be read instead.
+TEST(InputOutput, AFileNameWithALoneSurrogateIsOpenedAsGiven) {
+    const TempFile base("");
+    const std::string replaced = base.Path() + "-\xEF\xBF\xBD.csv"; // U+FFFD
+    const std::filesystem::path lookalike(std::u8string(replaced.begin(), replaced.end()));
+    std::ofstream(lookalike, std::ios::binary) << kHeader + kRow;
+    ASSERT_TRUE(std::filesystem::exists(lookalike));
+    // U+D800 alone, in the three bytes the test driver passes as that surrogate.
+    Check({"a lone surrogate", {"--csv", base.Path() + "-\xED\xA0\x80.csv"}, 66, "",
+           "gbt4334-calc: cannot open " + replaced + ": No such file or directory\n"});
+    std::filesystem::remove(lookalike);
+}
+#endif
 
 TEST(InputOutput, AFullDiskIsAnErrorNotASilentSuccess) {
     struct Case {
