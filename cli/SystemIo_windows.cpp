@@ -34,6 +34,7 @@ int ErrnoFromWin32Error(unsigned long error) {
     case ERROR_HANDLE_DISK_FULL:
         return ENOSPC;
     case ERROR_INVALID_HANDLE:
+    case ERROR_INVALID_FUNCTION: // under Wine: a standard stream that Linux started closed
         return EBADF;
     case ERROR_ACCESS_DENIED:
         return EACCES;

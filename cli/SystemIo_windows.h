@@ -12,7 +12,8 @@
 namespace gbt4334::cli {
 
 // The errno for a Win32 error code of a failed read or write: a pipe whose
-// reader has gone is EPIPE, a full disk ENOSPC, a handle that is none EBADF;
+// reader has gone is EPIPE, a full disk ENOSPC, a handle that is none or
+// cannot do it EBADF;
 // what has no counterpart EIO.
 int ErrnoFromWin32Error(unsigned long error);
 

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -82,15 +81,17 @@ TEST(InputOutput, ClosedStandardInputIsABadFileDescriptor) {
 // place. Wine cannot make such a file, so the name here names none; beside it
 // lies the file whose name has U+FFFD itself, which must not be read instead.
 TEST(InputOutput, AFileNameWithALoneSurrogateIsOpenedAsGiven) {
-    const TempFile base("");
-    const std::string replaced = base.Path() + "-\xEF\xBF\xBD.csv"; // U+FFFD
-    const std::filesystem::path lookalike(std::u8string(replaced.begin(), replaced.end()));
-    std::ofstream(lookalike, std::ios::binary) << kHeader + kRow;
-    ASSERT_TRUE(std::filesystem::exists(lookalike));
+    const TempFile base(""); // an ASCII name
+    const std::wstring lookalike = std::wstring(base.Path().begin(), base.Path().end()) + L"-\xFFFD.csv";
+    std::FILE* file = _wfopen(lookalike.c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    const std::string rows = kHeader + kRow;
+    std::fwrite(rows.data(), 1, rows.size(), file);
+    std::fclose(file);
     // U+D800 alone, in the three bytes the test driver passes as that surrogate.
     Check({"a lone surrogate", {"--csv", base.Path() + "-\xED\xA0\x80.csv"}, 66, "",
-           "gbt4334-calc: cannot open " + replaced + ": No such file or directory\n"});
-    std::filesystem::remove(lookalike);
+           "gbt4334-calc: cannot open " + base.Path() + "-\xEF\xBF\xBD.csv: No such file or directory\n"});
+    _wremove(lookalike.c_str());
 }
 #endif
 

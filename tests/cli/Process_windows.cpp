@@ -93,6 +93,9 @@ void MakePipe(Handle& readEnd, Handle& writeEnd, bool childReads) {
 
 HANDLE Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, HANDLE in,
              HANDLE out, HANDLE err) {
+    // Without standard input, a child with a console of its own would read that
+    // console (under Wine it waits for ever): such a child gets none.
+    const DWORD console = in == nullptr ? DETACHED_PROCESS : CREATE_NO_WINDOW;
     std::wstring commandLine = Quoted(Wide(ToolPath()));
     for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
     std::wstring block = EnvironmentBlock(environment);
@@ -105,7 +108,7 @@ HANDLE Start(const std::vector<std::string>& arguments, const std::vector<std::s
     PROCESS_INFORMATION process{};
     const std::wstring program = Wide(ToolPath());
     if (!test_support::CreateProcessRetryingW(program.c_str(), commandLine.data(), TRUE,
-                                              CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), &startup,
+                                              CREATE_UNICODE_ENVIRONMENT | console, block.data(), &startup,
                                               &process)) {
         throw std::runtime_error("cannot start the tool: error " + std::to_string(GetLastError()));
     }

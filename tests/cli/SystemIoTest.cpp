@@ -30,6 +30,7 @@ TEST(SystemIo, EachFailureReadsAsOnLinux) {
         {ERROR_DISK_FULL, "No space left on device"},
         {ERROR_HANDLE_DISK_FULL, "No space left on device"},
         {ERROR_INVALID_HANDLE, "Bad file descriptor"},
+        {ERROR_INVALID_FUNCTION, "Bad file descriptor"},
         {ERROR_ACCESS_DENIED, "Permission denied"},
         {ERROR_GEN_FAILURE, "Input/output error"},
     };
