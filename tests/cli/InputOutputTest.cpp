@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <unistd.h>
 
@@ -80,10 +82,16 @@ TEST(InputOutput, ClosedStandardInputIsABadFileDescriptor) {
 // is opened by the name as given, and only the message shows U+FFFD in its
 // place. Wine cannot make such a file, so the name here names none; beside it
 // lies the file whose name has U+FFFD itself, which must not be read instead.
+// Wine writes file names in the Unix locale's character set: only a UTF-8
+// locale has U+FFFD (tests/cli runs this case so; "C" skips it).
 TEST(InputOutput, AFileNameWithALoneSurrogateIsOpenedAsGiven) {
     const TempFile base(""); // an ASCII name
     const std::wstring lookalike = std::wstring(base.Path().begin(), base.Path().end()) + L"-\xFFFD.csv";
     std::FILE* file = _wfopen(lookalike.c_str(), L"wb");
+    const char* locale = std::getenv("LC_ALL");
+    if (file == nullptr && (locale == nullptr || std::string_view(locale).find("UTF-8") == std::string_view::npos)) {
+        GTEST_SKIP() << "no U+FFFD in a file name without a UTF-8 locale";
+    }
     ASSERT_NE(file, nullptr);
     const std::string rows = kHeader + kRow;
     std::fwrite(rows.data(), 1, rows.size(), file);
