@@ -4,8 +4,20 @@
 
 namespace calc {
 
-EConvertError::EConvertError(std::string_view text)
-    : ECalcError("'" + std::string(text) + "' is not a valid floating point value") {}
+namespace {
+
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug
+// 105329) about a literal put before a temporary string.
+std::string NotAValidValue(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid floating point value";
+    return message;
+}
+
+} // namespace
+
+EConvertError::EConvertError(std::string_view text) : ECalcError(NotAValidValue(text)) {}
 
 EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
 

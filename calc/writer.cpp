@@ -136,7 +136,11 @@ std::string RateText(Extended value, char decimalSeparator) {
 std::string ExactDecimal(float value) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     const DecimalDigits d = detail::ExactDigits(Widen(value));
-    return (value < 0 ? "-" : "") + FixedLayout(d, '.');
+    // Appended, not a literal put before a temporary string: GCC 12 at -O3
+    // warns falsely about that (-Wrestrict, GCC bug 105329).
+    std::string text = value < 0 ? "-" : "";
+    text += FixedLayout(d, '.');
+    return text;
 }
 
 } // namespace calc

@@ -1,6 +1,6 @@
 #include "cli/Console.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 
 #include <io.h>
 #include <windows.h>
@@ -22,7 +22,7 @@ bool IsConsole(std::FILE* file) {
 
 bool WriteConsoleText(std::FILE* file, std::string_view text) {
     const HANDLE console = HandleOf(file);
-    const std::wstring wide = WideFromUtf8(text);
+    const std::wstring wide = text::WideFromUtf8(text);
     std::size_t done = 0;
     while (done < wide.size()) {
         // Older consoles take at most some tens of kilobytes in one call.

@@ -5,7 +5,8 @@
 #include <fcntl.h>
 
 #ifdef _WIN32
-#include "cli/Utf16_windows.h"
+#include "cli/SystemIo_windows.h"
+#include "text/Utf16_windows.h"
 
 #include <io.h>
 #else
@@ -17,12 +18,14 @@ namespace gbt4334::cli {
 ReadError::ReadError(int errorNumber)
     : std::runtime_error(std::string("read error: ") + std::strerror(errorNumber)) {}
 
-int OpenInput(const std::string& path) {
+int OpenInput(const std::string& path, const wchar_t* wideName) {
     if (path == "-") return 0; // an empty name is no file, not standard input
 #ifdef _WIN32
-    // By its wide name: a name in the ANSI code page could not hold every character.
-    return ::_wopen(WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
+    // By its wide name: a name in the ANSI code page could not hold every
+    // character, and only the name as given can hold a lone surrogate.
+    return ::_wopen(wideName != nullptr ? wideName : text::WideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
+    static_cast<void>(wideName);
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
 }
@@ -30,15 +33,18 @@ int OpenInput(const std::string& path) {
 CsvReader::Source InputSource(int descriptor, Output& out) {
     return [descriptor, &out](char* buffer, std::size_t size) -> std::size_t {
         out.Flush();
-        for (;;) {
 #ifdef _WIN32
-            const int got = ::_read(descriptor, buffer, static_cast<unsigned>(size));
+        // The error from the read itself, not from the C runtime's errno.
+        const ReadResult read = ReadSomeBytes(descriptor, buffer, size);
+        if (read.error != 0) throw ReadError(read.error);
+        return read.got;
 #else
+        for (;;) {
             const ssize_t got = ::read(descriptor, buffer, size);
-#endif
             if (got >= 0) return static_cast<std::size_t>(got);
             if (errno != EINTR) throw ReadError(errno);
         }
+#endif
     };
 }
 

@@ -15,8 +15,10 @@ public:
 };
 
 // Opens the named file for reading ("-": standard input). Returns
-// the descriptor, or -1 with errno set.
-int OpenInput(const std::string& path);
+// the descriptor, or -1 with errno set. On Windows a `wideName`, the name as
+// the user gave it, is what is opened: `path`, its UTF-8, has U+FFFD for a
+// lone surrogate, and serves the messages only. Elsewhere it is not used.
+int OpenInput(const std::string& path, const wchar_t* wideName = nullptr);
 
 // Reads the descriptor as bytes arrive, without waiting for a full block, and
 // flushes `out` before each read that may wait: each row's result leaves as

@@ -1,10 +1,13 @@
 #include "cli/Output.h"
 
 #include "cli/Console.h"
-#include "cli/WriteErrno.h"
 
 #include <cerrno>
 #include <cstring>
+
+#ifdef _WIN32
+#include "cli/SystemIo_windows.h"
+#endif
 
 namespace gbt4334::cli {
 namespace {
@@ -21,15 +24,31 @@ void Output::Write(std::string_view text) {
     if (buffer_.size() >= kBufferBytes) Flush();
 }
 
+namespace {
+
+// The errno of a C library call that has just failed.
+int FailedCallErrno() { return errno != 0 ? errno : EIO; }
+
+} // namespace
+
 void Output::Flush() {
     errno = 0;
     if (!buffer_.empty()) {
-        const bool written = IsConsole(file_) ? WriteConsoleText(file_, buffer_)
-                                              : std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
-        if (!written) throw WriteError(FailedWriteErrno());
+        if (IsConsole(file_)) {
+            if (!WriteConsoleText(file_, buffer_)) throw WriteError(EIO);
+        } else {
+#ifdef _WIN32
+            // The error from the write itself, not from the C runtime's errno.
+            if (const int error = WriteAllBytes(_fileno(file_), buffer_)) throw WriteError(error);
+#else
+            if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+                throw WriteError(FailedCallErrno());
+            }
+#endif
+        }
     }
     buffer_.clear();
-    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(FailedWriteErrno());
+    if (std::fflush(file_) != 0 || std::ferror(file_)) throw WriteError(FailedCallErrno());
 }
 
 void WriteErrorLine(std::string_view text) {

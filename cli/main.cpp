@@ -24,9 +24,9 @@ namespace {
 
 void Diagnose(std::string_view message) { WriteErrorLine(std::string(kProgramName) + ": " + std::string(message)); }
 
-int RunBatchFrom(const Options& options, char decimalSeparator, Output& out) {
+int RunBatchFrom(const Options& options, const wchar_t* wideFile, char decimalSeparator, Output& out) {
     const std::string path(options.file);
-    const int descriptor = OpenInput(path);
+    const int descriptor = OpenInput(path, wideFile);
     if (descriptor < 0) {
         Diagnose("cannot open " + (path.empty() ? std::string("\"\"") : path) + ": " + std::strerror(errno));
         return kExitNoInput;
@@ -35,7 +35,7 @@ int RunBatchFrom(const Options& options, char decimalSeparator, Output& out) {
     return RunBatch(reader, out, {decimalSeparator, options.delimiter, options.details});
 }
 
-int Run(const Options& options, Output& out) {
+int Run(const Options& options, const wchar_t* wideFile, Output& out) {
     switch (options.mode) {
     case Options::Mode::Help:
         out.Write(HelpText());
@@ -50,14 +50,24 @@ int Run(const Options& options, Output& out) {
     }
     // Read as the window reads it, so that the two always agree.
     const char decimalSeparator = options.decimalSeparator.value_or(gbt4334::SystemDecimalSeparator());
-    if (options.mode == Options::Mode::Batch) return RunBatchFrom(options, decimalSeparator, out);
+    if (options.mode == Options::Mode::Batch) return RunBatchFrom(options, wideFile, decimalSeparator, out);
     return RunSingle(options.fields, decimalSeparator, options.details, out);
+}
+
+// The batch file's argument as given, when there is one: the argument whose
+// text the file name is.
+const wchar_t* WideFileArgument(const Options& options, int argc, char** argv, wchar_t** wideArgv) {
+    if (wideArgv == nullptr || options.mode != Options::Mode::Batch) return nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == options.file.data()) return wideArgv[i];
+    }
+    return nullptr;
 }
 
 } // namespace
 } // namespace gbt4334::cli
 
-int gbt4334::cli::Main(int argc, char** argv) {
+int gbt4334::cli::Main(int argc, char** argv, wchar_t** wideArgv) {
     using namespace gbt4334::cli;
     // Output does its own buffering and checks every write.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -73,7 +83,8 @@ int gbt4334::cli::Main(int argc, char** argv) {
 
     Output out(stdout);
     try {
-        return Run(std::get<Options>(parsed), out);
+        const Options& options = std::get<Options>(parsed);
+        return Run(options, WideFileArgument(options, argc, argv, wideArgv), out);
     } catch (const WriteError& error) {
         Diagnose(error.what());
         return kExitIoError;

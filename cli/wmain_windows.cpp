@@ -2,7 +2,7 @@
 // -municode): argv in the ANSI code page would lose a Chinese field text or
 // file name. They reach the tool as UTF-8, its own text.
 #include "cli/Main.h"
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -19,9 +19,9 @@ int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 
     std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) arguments.push_back(gbt4334::cli::Utf8FromWide(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.push_back(gbt4334::text::Utf8FromWide(argv[i]));
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
-    return gbt4334::cli::Main(argc, pointers.data());
+    return gbt4334::cli::Main(argc, pointers.data(), argv);
 }

@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                proof::FaultName(core.fault));
     if (core.fault == proof::Fault::ConvertError) {
         // what() is a C string: a text with a NUL byte is quoted up to it.
-        std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+        // Appended, not a literal put before a temporary string: GCC 12 at -O3
+        // warns falsely about that (-Wrestrict, GCC bug 105329).
+        std::string expected = "'";
+        expected += text;
+        expected += "' is not a valid floating point value";
         expected.resize(std::min(expected.size(), expected.find('\0')));
         FUZZ_CHECK(message == expected, "the message does not quote the text whole");
     }

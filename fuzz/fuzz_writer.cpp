@@ -80,7 +80,10 @@ void CheckFloatToStr(long double x, char separator) {
         FUZZ_CHECK(read.value == 0 && !std::signbit(read.value), "'0' reads back as %s", proof::Hex(read.value).c_str());
         return;
     }
-    const std::string decimal = (x < 0 ? "-" : "") + Decimal(proof::WriterDigits(x));
+    // Appended, not a literal put before a temporary string: GCC 12 at -O3
+    // warns falsely about that (-Wrestrict, GCC bug 105329).
+    std::string decimal = x < 0 ? "-" : "";
+    decimal += Decimal(proof::WriterDigits(x));
     const long long power = PowerOfTen(text, separator);
     if (power >= -27 && power <= 27) {
         FUZZ_CHECK(read.value == proof::NearestExtended(decimal), "'%s' reads back as %s, not as the nearest to %s",
@@ -119,7 +122,8 @@ void CheckRateText(long double x, char separator) {
                    proof::Hex(x).c_str(), text.value.c_str(), proof::Hex(read.value).c_str(),
                    proof::Hex(hundredths).c_str());
     } else {
-        const std::string decimal = (k.value < 0 ? "-" : "") + Decimal(proof::WriterDigits(hundredths));
+        std::string decimal = k.value < 0 ? "-" : ""; // appended: GCC bug 105329, as above
+        decimal += Decimal(proof::WriterDigits(hundredths));
         FUZZ_CHECK(read.value == proof::NearestExtended(decimal), "'%s' reads back as %s, not as the nearest to %s",
                    text.value.c_str(), proof::Hex(read.value).c_str(), decimal.c_str());
     }

@@ -3,7 +3,7 @@
 #include "Subclass.h"
 #include "SystemLibrary.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 #include "form/Queries.h"
 
 #include <oleacc.h>
@@ -216,7 +216,7 @@ void Install(HWND control, Naming naming) {
 void NameForScreenReaders(HWND control, const form::Control& description) {
     const std::string_view name = form::AccessibleName(description);
     if (!name.empty()) {
-        Install(control, Naming{false, cli::WideFromUtf8(name)});
+        Install(control, Naming{false, text::WideFromUtf8(name)});
     } else if (description.kind == form::Kind::Label && description.field.has_value()) {
         Install(control, Naming{true, {}});
     }

@@ -3,13 +3,13 @@
 #include "MessageDialog.h"
 #include "TaskDialog.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 #include "form/Window.h"
 
 namespace gbt4334::win {
 namespace {
 
-using cli::WideFromUtf8;
+using text::WideFromUtf8;
 
 // When a box closes, the system activates its owner, and a window that is no
 // dialog then gives the focus to itself: the focus goes back here to the

@@ -2,7 +2,7 @@
 
 #include "Subclass.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 #include "form/Window.h"
 
 #include <commctrl.h>
@@ -52,7 +52,7 @@ HWND AddToolTip(HWND control, std::string_view text) {
                                nullptr);
     if (tip == nullptr) return nullptr;
     // The tool tip takes the text when the tool is added.
-    std::wstring wide = cli::WideFromUtf8(text);
+    std::wstring wide = text::WideFromUtf8(text);
     TOOLINFOW tool{};
     // The size that comctl32 of version 5 knows too.
     tool.cbSize = TTTOOLINFOW_V2_SIZE;

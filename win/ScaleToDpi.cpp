@@ -6,7 +6,7 @@
 #include "Dpi.h"
 #include "Picture.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 #include "form/Queries.h"
 #include "form/Window.h"
 
@@ -17,7 +17,7 @@ namespace gbt4334::win {
 namespace {
 
 HFONT CreateWindowFont(bool bold, int dpi) {
-    const std::wstring face = cli::WideFromUtf8(form::kFontFace);
+    const std::wstring face = text::WideFromUtf8(form::kFontFace);
     // A negative height is the character height, internal leading excluded.
     return CreateFontW(-Scaled(form::kFontPixelSize, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -56,7 +56,7 @@ form::Rect TForm1::PlaceAtDpi(const form::Control& control) const {
     // can be taller than the laid-out 13 pixels scaled (the font's height is
     // rounded to whole pixels, and so is the line's).
     if (control.kind == form::Kind::Label && !control.caption.empty()) {
-        const SIZE extent = TextExtent(control.bold ? boldFont_ : font_, cli::WideFromUtf8(control.caption));
+        const SIZE extent = TextExtent(control.bold ? boldFont_ : font_, text::WideFromUtf8(control.caption));
         rect.width = std::max(rect.width, static_cast<int>(extent.cx));
         rect.height = std::max(rect.height, static_cast<int>(extent.cy));
     }

@@ -9,7 +9,7 @@
 #include "StartState.h"
 
 #include "calc/outcome.h"
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 #include "form/Handlers.h"
 #include "form/Queries.h"
 #include "form/Window.h"
@@ -21,8 +21,8 @@
 namespace gbt4334::win {
 namespace {
 
-using cli::Utf8FromWide;
-using cli::WideFromUtf8;
+using text::Utf8FromWide;
+using text::WideFromUtf8;
 
 constexpr wchar_t kClassName[] = L"TForm1";
 

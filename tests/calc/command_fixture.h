@@ -87,7 +87,9 @@ inline void ExpectTexts(const Texts& actual, const Texts& expected) {
 }
 
 inline Texts With(Texts texts, std::initializer_list<std::pair<Field, std::string_view>> changes) {
-    for (const auto& [field, text] : changes) texts[static_cast<std::size_t>(field)] = text;
+    // A new string moved in: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug
+    // 105329) when a short text is copied into an existing one.
+    for (const auto& [field, text] : changes) texts[static_cast<std::size_t>(field)] = std::string(text);
     return texts;
 }
 

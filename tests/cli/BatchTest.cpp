@@ -205,7 +205,9 @@ TEST(Batch, DetailsAppendWhatTheSingleRunPrints) {
         Join({kNoLoss, kSensitized}),                            // the ratio fails after all six
     };
     std::string input = kHeader18;
-    for (std::size_t i = 0; i < rows.size(); ++i) input += Line("r" + std::to_string(i), rows[i]);
+    // 'r' a character, not a literal put before a temporary string: GCC 12 at
+    // -O3 warns falsely about that (-Wrestrict, GCC bug 105329).
+    for (std::size_t i = 0; i < rows.size(); ++i) input += Line('r' + std::to_string(i), rows[i]);
     input += "bad,1\n";
 
     ProcessOptions options;

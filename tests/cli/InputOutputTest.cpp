@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <unistd.h>
 
@@ -60,6 +62,46 @@ TEST(InputOutput, FileStandardInputAndMissingFile) {
     Check({"a folder", {"--csv", "/"}, 74, "", "gbt4334-calc: read error: Is a directory\n"});
 #endif
 }
+
+// Standard input closed, as with "<&-": the read fails, with Linux's text on
+// every system.
+TEST(InputOutput, ClosedStandardInputIsABadFileDescriptor) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--csv", "-"}, {"--csv"}}) {
+        SCOPED_TRACE(arguments.size());
+        ProcessOptions options;
+        options.withoutInput = true;
+        const ProcessResult result = RunTool(arguments, options);
+        EXPECT_EQ(result.exitStatus, 74);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "gbt4334-calc: read error: Bad file descriptor\n");
+    }
+}
+
+#ifdef _WIN32
+// A Windows file name may hold a lone surrogate, which UTF-8 cannot: the file
+// is opened by the name as given, and only the message shows U+FFFD in its
+// place. Wine cannot make such a file, so the name here names none; beside it
+// lies the file whose name has U+FFFD itself, which must not be read instead.
+// Wine writes file names in the Unix locale's character set: only a UTF-8
+// locale has U+FFFD (tests/cli runs this case so; "C" skips it).
+TEST(InputOutput, AFileNameWithALoneSurrogateIsOpenedAsGiven) {
+    const TempFile base(""); // an ASCII name
+    const std::wstring lookalike = std::wstring(base.Path().begin(), base.Path().end()) + L"-\xFFFD.csv";
+    std::FILE* file = _wfopen(lookalike.c_str(), L"wb");
+    const char* locale = std::getenv("LC_ALL");
+    if (file == nullptr && (locale == nullptr || std::string_view(locale).find("UTF-8") == std::string_view::npos)) {
+        GTEST_SKIP() << "no U+FFFD in a file name without a UTF-8 locale";
+    }
+    ASSERT_NE(file, nullptr);
+    const std::string rows = kHeader + kRow;
+    std::fwrite(rows.data(), 1, rows.size(), file);
+    std::fclose(file);
+    // U+D800 alone, in the three bytes the test driver passes as that surrogate.
+    Check({"a lone surrogate", {"--csv", base.Path() + "-\xED\xA0\x80.csv"}, 66, "",
+           "gbt4334-calc: cannot open " + base.Path() + "-\xEF\xBF\xBD.csv: No such file or directory\n"});
+    _wremove(lookalike.c_str());
+}
+#endif
 
 TEST(InputOutput, AFullDiskIsAnErrorNotASilentSuccess) {
     struct Case {

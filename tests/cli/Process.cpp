@@ -49,7 +49,11 @@ int Spawn(const std::vector<std::string>& arguments, const std::vector<std::stri
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    if (in < 0) {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, in, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_adddup2(&actions, err, 2);
     posix_spawnattr_t attributes;
@@ -148,8 +152,8 @@ ProcessResult RunTool(const std::vector<std::string>& arguments, const ProcessOp
         outFile = ::open(options.stdoutPath->c_str(), O_WRONLY | O_CLOEXEC);
         if (outFile < 0) throw std::runtime_error("cannot open " + *options.stdoutPath);
     }
-    const int pid = Spawn(arguments, options.environment, in.read, outFile >= 0 ? outFile : out.write, err.write,
-                          options.ignoreSigpipe);
+    const int pid = Spawn(arguments, options.environment, options.withoutInput ? -1 : in.read,
+                          outFile >= 0 ? outFile : out.write, err.write, options.ignoreSigpipe);
     CloseFd(in.read);
     CloseFd(out.write);
     CloseFd(err.write);

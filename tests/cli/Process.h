@@ -21,6 +21,7 @@ struct ProcessOptions {
     std::optional<std::string> stdoutPath;            // standard output to this file instead of a pipe
     std::optional<std::size_t> readAtMost;            // close standard output after this many bytes
     bool ignoreSigpipe = false;                       // start the child with SIGPIPE ignored
+    bool withoutInput = false;                        // start the child with standard input closed
 };
 
 // The path of the tool under test.

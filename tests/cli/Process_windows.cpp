@@ -16,12 +16,28 @@
 namespace gbt4334::test {
 namespace {
 
+// UTF-8 to UTF-16, where a surrogate's own three-byte form (which UTF-8
+// forbids) stands for that lone surrogate: a test can so pass an argument that
+// only UTF-16 can hold, as a Windows file name may. The tests' texts are valid
+// otherwise.
 std::wstring Wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    std::wstring wide;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (i + length > text.size()) throw std::invalid_argument("a UTF-8 sequence cut short");
+        // The lead byte's bits, then six from each byte that follows.
+        char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+        i += length;
+    }
     return wide;
 }
 
@@ -77,6 +93,9 @@ void MakePipe(Handle& readEnd, Handle& writeEnd, bool childReads) {
 
 HANDLE Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, HANDLE in,
              HANDLE out, HANDLE err) {
+    // Without standard input, a child with a console of its own would read that
+    // console (under Wine it waits for ever): such a child gets none.
+    const DWORD console = in == nullptr ? DETACHED_PROCESS : CREATE_NO_WINDOW;
     std::wstring commandLine = Quoted(Wide(ToolPath()));
     for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
     std::wstring block = EnvironmentBlock(environment);
@@ -89,7 +108,7 @@ HANDLE Start(const std::vector<std::string>& arguments, const std::vector<std::s
     PROCESS_INFORMATION process{};
     const std::wstring program = Wide(ToolPath());
     if (!test_support::CreateProcessRetryingW(program.c_str(), commandLine.data(), TRUE,
-                                              CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), &startup,
+                                              CREATE_UNICODE_ENVIRONMENT | console, block.data(), &startup,
                                               &process)) {
         throw std::runtime_error("cannot start the tool: error " + std::to_string(GetLastError()));
     }
@@ -158,7 +177,8 @@ ProcessResult RunTool(const std::vector<std::string>& arguments, const ProcessOp
                                  &inherit, OPEN_EXISTING, 0, nullptr);
         if (outWrite.h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + *options.stdoutPath);
     }
-    Handle process(Start(arguments, options.environment, inRead.h, outWrite.h, errWrite.h));
+    Handle process(Start(arguments, options.environment, options.withoutInput ? nullptr : inRead.h, outWrite.h,
+                         errWrite.h));
     inRead.Close();
     outWrite.Close();
     errWrite.Close();

@@ -59,8 +59,11 @@ inline std::string Fixed(std::int64_t units, int decimals) {
     if (static_cast<int>(digits.size()) <= decimals) {
         digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
     }
-    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    return (negative ? "-" : "") + digits;
+    // Characters inserted, not literals: GCC 12 at -O3 warns falsely about
+    // inserting a literal (-Wrestrict, GCC bug 105329).
+    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    if (negative) digits.insert(0, 1, '-');
+    return digits;
 }
 
 } // namespace proof

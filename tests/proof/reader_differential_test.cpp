@@ -16,6 +16,12 @@ namespace proof {
 namespace {
 
 // Writes 0.digits * 10^exponent in layouts the grammar allows.
+// GCC 12 at -O3 warns falsely about a literal put before a temporary string
+// (-Wrestrict inside std::string's operator+, GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::vector<std::string> Layouts(const std::string& digits, int exponent) {
     const int count = static_cast<int>(digits.size());
     std::vector<std::string> texts;
@@ -38,6 +44,9 @@ std::vector<std::string> Layouts(const std::string& digits, int exponent) {
     }
     return texts;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The decimal digits one unit up or down in the last place.
 std::string Neighbour(std::string digits, int direction) {
@@ -159,8 +168,13 @@ TEST(ReaderAgainstMpfr, RandomTextsAgreeBitForBit) {
             if (random.Chance(10)) text += "00";
             text += std::to_string(exponent < 0 ? -exponent : exponent);
         }
-        if (random.Chance(3)) text.insert(static_cast<std::size_t>(random.Between(0, static_cast<std::int64_t>(text.size()))), random.Chance(50) ? " " : "-");
-        if (random.Chance(10)) text = "   " + text + "  ";
+        // Characters inserted, not literals: GCC 12 at -O3 warns falsely about
+        // inserting a literal (-Wrestrict, GCC bug 105329).
+        if (random.Chance(3)) text.insert(static_cast<std::size_t>(random.Between(0, static_cast<std::int64_t>(text.size()))), 1, random.Chance(50) ? ' ' : '-');
+        if (random.Chance(10)) {
+            text.insert(0, 3, ' ');
+            text += "  ";
+        }
         ExpectReaderAgrees(text, random.Chance(25) ? ',' : '.', failures);
     }
 }
@@ -181,8 +195,9 @@ TEST(ReaderAgainstMpfr, CorrectlyRoundedWhereThePowersAreExact) {
         // digits with a separator before the last fractionDigits, and an
         // exponent making up the rest of the scale
         std::string text = digits;
-        text.insert(digits.size() - static_cast<std::size_t>(fractionDigits), ".");
-        text += "e" + std::to_string(scale + fractionDigits);
+        text.insert(digits.size() - static_cast<std::size_t>(fractionDigits), 1, '.'); // GCC bug 105329, as above
+        text += 'e';
+        text += std::to_string(scale + fractionDigits);
         const auto core = CoreOutcome([&] { return calc::StrToFloat(text, '.'); });
         const long double nearest = NearestExtended(digits + "e" + std::to_string(scale));
         if (core.fault == Fault::None && core.value == nearest) continue;

@@ -32,7 +32,11 @@ long double RandomHardCase(Random& random) {
         return static_cast<long double>(n);
     }
     static constexpr std::array<const char*, 4> kTails{"4999", "5000", "5001", "9999"};
-    const std::string digits = "1" + random.Digits(11) + kTails[static_cast<std::size_t>(random.Between(0, 3))];
+    // Appended, not a literal put before a temporary string: GCC 12 at -O3
+    // warns falsely about that (-Wrestrict, GCC bug 105329).
+    std::string digits = "1";
+    digits += random.Digits(11);
+    digits += kTails[static_cast<std::size_t>(random.Between(0, 3))];
     return NearestExtended(digits + "e" + std::to_string(random.Between(-20, 20)));
 }
 

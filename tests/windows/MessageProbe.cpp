@@ -3,7 +3,7 @@
 // texts the commands never show (a long one, one of many lines).
 #include "win/Boxes.h"
 
-#include "cli/Utf16_windows.h"
+#include "text/Utf16_windows.h"
 
 #include <shellapi.h>
 #include <windows.h>
@@ -27,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
                                  CW_USEDEFAULT, 300, 200, nullptr, nullptr, instance, nullptr);
     if (owner == nullptr) return 1;
     ShowWindow(owner, showCommand);
-    gbt4334::win::ShowMessageBox(owner, gbt4334::cli::Utf8FromWide(text));
+    gbt4334::win::ShowMessageBox(owner, gbt4334::text::Utf8FromWide(text));
     DestroyWindow(owner);
     return 0;
 }

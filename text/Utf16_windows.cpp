@@ -1,10 +1,11 @@
-#include "cli/Utf16_windows.h"
+// SPDX-License-Identifier: MIT
+#include "text/Utf16_windows.h"
 
 #include <windows.h>
 
 #include <climits>
 
-namespace gbt4334::cli {
+namespace gbt4334::text {
 
 std::wstring WideFromUtf8(std::string_view text) {
     if (text.empty() || text.size() > INT_MAX) return {};
@@ -24,4 +25,4 @@ std::string Utf8FromWide(std::wstring_view text) {
     return utf8;
 }
 
-} // namespace gbt4334::cli
+} // namespace gbt4334::text
