@@ -79,6 +79,11 @@ constexpr UInt128 MultiplyWide(std::uint64_t a, std::uint64_t b) { return static
 #else
 using UInt128 = PortableUInt128;
 
+// Declared here too, so that calc::detail::High names them as it names the
+// built-in type's.
+constexpr std::uint64_t High(PortableUInt128 x);
+constexpr std::uint64_t Low(PortableUInt128 x);
+
 constexpr UInt128 Make(std::uint64_t high, std::uint64_t low) { return MakePortable(high, low); }
 constexpr UInt128 MultiplyWide(std::uint64_t a, std::uint64_t b) { return MultiplyWidePortable(a, b); }
 #endif
