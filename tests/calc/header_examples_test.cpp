@@ -7,6 +7,9 @@
 
 #include "raised.h"
 
+#include "extended_literal.h"
+#include "extended_print.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +17,8 @@
 #include <string_view>
 
 namespace {
+
+using calc_test::operator""_x;
 
 using calc::Extended;
 using calc_test::Raised;
@@ -24,16 +29,16 @@ TEST(HeaderExamples, Writer) {
     const struct {
         Extended value;
         std::int64_t rounded;
-    } rounds[] = {{12.5L, 12}, {13.5L, 14}, {-12.5L, -12}, {0.5L, 0}};
-    for (const auto& r : rounds) EXPECT_EQ(calc::Round(r.value), r.rounded) << static_cast<double>(r.value);
+    } rounds[] = {{12.5_x, 12}, {13.5_x, 14}, {-12.5_x, -12}, {0.5_x, 0}};
+    for (const auto& r : rounds) EXPECT_EQ(calc::Round(r.value), r.rounded) << r.value;
 
     // FloatToStr: 0.0001, 123456789012345 fixed; 1E-5, 1.5E16 scientific; zero and
     // values below the normal extended range "0".
     const struct {
         Extended value;
         std::string_view text;
-    } texts[] = {{0.0001L, "0.0001"}, {123456789012345.0L, "123456789012345"}, {0.00001L, "1E-5"},
-                 {1.5e16L, "1.5E16"}, {0.0L, "0"}, {0x1p-16400L, "0"}};
+    } texts[] = {{0.0001_x, "0.0001"}, {123456789012345.0_x, "123456789012345"}, {0.00001_x, "1E-5"},
+                 {1.5e16_x, "1.5E16"}, {0.0_x, "0"}, {0x1p-16400_x, "0"}};
     for (const auto& t : texts) EXPECT_EQ(calc::FloatToStr(t.value, '.'), t.text);
 
     // RateText: 0.456 -> "0.46", 0.125 -> "0.12", 0.375 -> "0.38", -0.004 -> "0", 2 -> "2".
@@ -55,12 +60,12 @@ TEST(HeaderExamples, Reader) {
     const struct {
         std::string_view text;
         Extended value;
-    } numbers[] = {{"5.", 5}, {".5", 0.5L}, {".", 0}, {"-.", -0.0L}, {"1e", 1}, {"1e+", 1}};
+    } numbers[] = {{"5.", 5}, {".5", 0.5_x}, {".", 0}, {"-.", -0.0_x}, {"1e", 1}, {"1e+", 1}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.text);
         const Extended value = calc::StrToFloat(n.text, '.');
         EXPECT_EQ(value, n.value);
-        EXPECT_EQ(std::signbit(value), std::signbit(n.value));
+        EXPECT_EQ(value.Negative(), n.value.Negative());
     }
     for (const std::string_view text : {"", "+", "E5", "1 e5", "--1", "1,5", "0x10", "1e5000"}) {
         EXPECT_EQ(RaisedBy([&] { calc::StrToFloat(text, '.'); }), Raised::ConvertError) << text;
@@ -75,12 +80,12 @@ TEST(HeaderExamples, Reader) {
 }
 
 TEST(HeaderExamples, Arithmetic) {
-    EXPECT_EQ(RaisedBy([] { calc::Divide(1.0L, 0.0L); }), Raised::ZeroDivide);
-    EXPECT_EQ(RaisedBy([] { calc::Divide(0.0L, 0.0L); }), Raised::InvalidOp);
-    EXPECT_TRUE(std::signbit(calc::Sqrt(-0.0L)));
-    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-2.0L); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::ArcSin(1.5L); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(0x1.ffffffp+127L); }), Raised::Overflow); // 2^128 - 2^103
+    EXPECT_EQ(RaisedBy([] { calc::Divide(1.0_x, 0.0_x); }), Raised::ZeroDivide);
+    EXPECT_EQ(RaisedBy([] { calc::Divide(0.0_x, 0.0_x); }), Raised::InvalidOp);
+    EXPECT_TRUE(calc::Sqrt(-0.0_x).Negative());
+    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-2.0_x); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::ArcSin(1.5_x); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(0x1.ffffffp+127_x); }), Raised::Overflow); // 2^128 - 2^103
 }
 
 TEST(HeaderExamples, Messages) {
