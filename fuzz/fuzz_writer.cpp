@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include "tests/support/Gcc12Restrict.h"
 
 namespace {
 

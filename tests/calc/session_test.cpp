@@ -3,7 +3,6 @@
 #include "command_fixture.h"
 
 #include "calc/messages.h"
-#include "tests/support/Gcc12Restrict.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <cfloat>
 #include <cmath>
 #include <vector>
-#include "tests/support/Gcc12Restrict.h"
 
 namespace proof {
 namespace {
