@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The module's entry points, called from the page (page.js).
-#include "Description.h"
 #include "Form1.h"
 
 #include "calc/fpenv.h"
 
 #include <emscripten.h>
 
-#include <string>
-
 extern "C" {
-
-// The window's description as JSON (UTF-8, NUL-terminated, the module's own).
-EMSCRIPTEN_KEEPALIVE const char* gbt4334_description() {
-    static const std::string json = gbt4334::web::DescriptionJson();
-    return json.c_str();
-}
 
 // Runs the handler that a click names with the decimal separator in force
 // (its character code); 0 for a name that no command has. Suspends while a
