@@ -268,19 +268,34 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         element.addEventListener('pointerdown', hideHint);
     }
 
+    // ---- The picture: a double click switches the views once. Its second
+    // click is no click of its own, whether or not its first one arrived
+    // (a browser may report a double click as one click of count 2); a
+    // double click that brought no click at all switches by itself.
+    const kClickPair = 1000; // ms: longer than any double-click time
+    function bindPictureClicks(element) {
+        let last = { detail: 0, time: -Infinity };
+        element.addEventListener('click', (event) => {
+            const secondOfPair = event.detail % 2 === 0 && last.detail === event.detail - 1
+                && event.timeStamp - last.time < kClickPair;
+            last = { detail: event.detail, time: event.timeStamp };
+            if (!secondOfPair) switchView();
+        });
+        element.addEventListener('dblclick', (event) => {
+            event.preventDefault();
+            if (event.timeStamp - last.time < kClickPair) return;
+            last = { detail: 2, time: event.timeStamp };
+            switchView();
+        });
+    }
+
     // ---- The clicks the description names.
     function bindClicks() {
         for (const control of description.controls) {
             if (!control.onClick) continue;
             const element = elements.get(control.name);
             if (control.kind === 'Picture') {
-                // The second click of a double click is no click of its own:
-                // a double click switches once.
-                element.addEventListener('click', (event) => {
-                    if (event.detail > 1 && event.detail % 2 === 0) return;
-                    switchView();
-                });
-                element.addEventListener('dblclick', (event) => event.preventDefault());
+                bindPictureClicks(element);
             } else {
                 element.addEventListener('click', () => { run(control.onClick); });
             }
