@@ -127,7 +127,7 @@ constexpr std::uint64_t SquareRootOf(std::uint64_t n) {
 constexpr auto kRootSeeds = [] {
     std::array<std::uint16_t, 384> seeds{};
     for (std::uint64_t j = 128; j < 512; ++j) {
-        seeds[j - 128] = static_cast<std::uint16_t>(SquareRootOf((std::uint64_t{1} << 40) / (2 * j + 1)));
+        seeds[static_cast<std::size_t>(j - 128)] = static_cast<std::uint16_t>(SquareRootOf((std::uint64_t{1} << 40) / (2 * j + 1)));
     }
     return seeds;
 }();

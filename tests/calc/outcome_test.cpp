@@ -92,6 +92,8 @@ TEST(RunCommand, KeepsAGiantTextWhole) {
     EXPECT_EQ(ending.BoxText(), "'" + text + "x' is not a valid floating point value.");
 }
 
+// WebAssembly has neither exception flags nor rounding modes to disturb.
+#if defined(FE_DIVBYZERO) && defined(FE_INVALID) && defined(FE_OVERFLOW) && defined(FE_UPWARD)
 TEST(RunCommand, AFailureLeavesTheFloatingPointEnvironmentAsAtStartUp) {
     // What a fault deep in a calculation might leave behind.
     const auto disturbAndThrow = [](auto error) {
@@ -114,5 +116,6 @@ TEST(RunCommand, AFailureLeavesTheFloatingPointEnvironmentAsAtStartUp) {
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     }
 }
+#endif
 
 } // namespace
