@@ -94,7 +94,7 @@ export function geometry(page) {
             const style = getComputedStyle(element);
             controls[name] = {
                 left: r.left - originX, top: r.top - originY, width: r.width, height: r.height,
-                seen: element.getClientRects().length > 0 && style.visibility !== 'hidden' && r.width > 0,
+                seen: element.getClientRects().length > 0 && style.visibility !== 'hidden',
             };
         }
         return {

@@ -31,7 +31,7 @@ export function register(context) {
                             await page.click('#EditTime1');
                             await page.keyboard.press('Tab');
                             assert.equal(await focused(page), 'BtnOK');
-                            await page.keyboard.press('Space');
+                            await page.keyboard.press(' ');
                         }
                         const box = await waitForBox(page);
                         assert.equal(box.icon, c.error, 'the error sign');
@@ -61,9 +61,8 @@ export function register(context) {
                 const r = (await geometry(page)).controls[target];
                 await page.mouse.click(panel.left + r.left + r.width / 2, panel.top + r.top + r.height / 2);
             }
-            await page.keyboard.press('Tab');
-            await page.keyboard.press('Tab');
             await page.keyboard.type('9');
+            await page.keyboard.press('Backspace');
             await settle(page);
             const open = await boxState(page);
             assert.equal(open.open, true, 'the box stays open');
@@ -72,8 +71,7 @@ export function register(context) {
             assert.deepEqual(await texts(page), before, 'no field changed while the box was open');
             assert.equal(before.EditWidth, '17', 'the width kept while its box is open');
             assert.equal(await isExpanded(page), expanded, 'the view did not switch');
-            await page.focus('#BoxOK');
-            await page.keyboard.press('Enter');
+            await page.click('#BoxOK');
             await waitForBoxClosed(page);
             await page.waitForFunction(() => document.getElementById('EditWidth').value === '');
             await settle(page);

@@ -11,7 +11,7 @@ import {
 
 export const name = 'sessions';
 
-const keyNamed = (key) => ({ Space: 'Space', Escape: 'Escape', Tab: 'Tab' })[key] ?? 'Enter';
+const keyNamed = (key) => ({ Space: ' ', Escape: 'Escape', Tab: 'Tab' })[key] ?? 'Enter';
 
 // Clicks into the panel's first field and types its text, then moves on with
 // Tab through the panel, typing each field's, and Tab once more.

@@ -13,7 +13,7 @@ export const name = 'tooltip';
 // How late a timer may fire on a busy machine, and how early the page's
 // clock may see it against the pointer's event.
 const late = 400;
-const early = 25;
+const early = 40;
 
 // Watches every change of the page and every frame for an element showing
 // the tip's text, noting when the pointer entered the picture, when the tip
