@@ -2,8 +2,8 @@
 // The web page's figures, printed (a benchmark, not a test):
 //   node bench/perf/web_page.mjs [SITE_DIR] [RUNS]     SITE_DIR defaults to build/web/site
 // - navigation to the first paint of the full panel, in headless Chromium
-//   from file:// (every control built and EditOD focused, then the next
-//   frame), median of RUNS (at least 20) fresh tabs;
+//   from file:// (the first frame with every control built, EditOD focused
+//   and the fonts loaded), median of RUNS (at least 20) fresh tabs;
 // - a click on BtnOK to the result: when the field is written, and when the
 //   frame that shows it starts; median of RUNS clicks;
 // - the site's size, every file of its folder.
@@ -42,8 +42,10 @@ function siteBytes(folder) {
 function watchFirstFullFrame() {
     window.fullPanelAt = null;
     const frame = (time) => {
+        // Text is drawn once its web font has loaded: until then the panel
+        // shows no caption.
         const ready = document.getElementById('LabelRateBi') && document.getElementById('BtnAddClear') &&
-            document.activeElement?.id === 'EditOD';
+            document.activeElement?.id === 'EditOD' && document.fonts.status === 'loaded';
         if (ready) window.fullPanelAt = time; else requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
