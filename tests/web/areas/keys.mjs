@@ -2,12 +2,12 @@
 // Focus and keys as the window's: EditOD focused at load; both tab chains by
 // real Tab and Shift+Tab, hidden controls skipped, wrapping back to EditOD
 // instead of leaving for the browser; a field reached by keyboard has its
-// whole text selected; Enter and Escape in a field run nothing; a double
-// click on the picture switches once.
+// whole text selected; Enter and Escape in a field run nothing; a tap works
+// as a click; a double click on the picture switches once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-    boxState, clickPicture, description, fill, focused, isExpanded, setText, settle, shiftTab, texts, withPage,
+    boxState, clickPicture, description, fill, focused, isExpanded, patience, setText, settle, shiftTab, texts, withPage,
 } from '../driver.mjs';
 
 export const name = 'keys';
@@ -69,7 +69,20 @@ export function register(context) {
             }
             // The same specimen calculates when the button is pressed.
             await page.click('#BtnOK');
-            await page.waitForFunction(() => document.getElementById('EditRate').value !== '');
+            await page.waitForFunction(() => document.getElementById('EditRate').value !== '', { timeout: patience });
+        }));
+
+    test('a tap works as a click: on the picture, on a button', () =>
+        withPage(context.browser, async (page) => {
+            await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+            const before = await isExpanded(page);
+            await page.tap('#ImageMore');
+            await page.waitForFunction((expanded, width) =>
+                Math.abs(document.getElementById('Form1').clientWidth - width) <= 1 !== expanded,
+            { timeout: patience }, before, description.window.expanded.width);
+            await fill(page, 'asDelivered', 'asDelivered');
+            await page.tap('#BtnOK');
+            await page.waitForFunction(() => document.getElementById('EditRate').value !== '', { timeout: patience });
         }));
 
     test('a double click on the picture switches the view once', () =>
