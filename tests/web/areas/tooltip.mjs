@@ -10,17 +10,24 @@ import { control, description, geometry, patience, withPage } from '../driver.mj
 
 export const name = 'tooltip';
 
-// How late a timer may fire on a busy machine, and how early the page's
-// clock may see it against the pointer's event.
-const late = 400;
+// How late the page's timers fire is measured in the page: a timer of the
+// same length started beside each of the tip's shows how late the machine
+// runs them; the tip may be that late, and `margin` more. It may not come
+// earlier than `early` before its time (the clocks of the pointer's event and
+// of the observer).
+const margin = 100;
 const early = 40;
 
 // Watches every change of the page and every frame for an element showing
 // the tip's text, noting when the pointer entered the picture, when the tip
 // was first seen and when it was gone again.
 function watch(page) {
-    return page.evaluate((text) => {
-        const log = { entered: [], left: [], shown: [], hidden: [] };
+    return page.evaluate((text, pause, hidePause) => {
+        const log = { entered: [], left: [], shown: [], hidden: [], showLate: [], hideLate: [] };
+        const reference = (into, length) => {
+            const start = performance.now();
+            setTimeout(() => into.push(performance.now() - start - length), length);
+        };
         window.tipLog = log;
         const seen = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' &&
             Number(getComputedStyle(e).opacity) > 0;
@@ -28,7 +35,10 @@ function watch(page) {
         const check = () => {
             const now = [...document.body.querySelectorAll('*')].some(
                 (e) => e.id !== 'ImageMore' && e.textContent.trim() === text && seen(e));
-            if (now !== was) (now ? log.shown : log.hidden).push(performance.now());
+            if (now !== was) {
+                (now ? log.shown : log.hidden).push(performance.now());
+                if (now) reference(log.hideLate, hidePause);
+            }
             was = now;
         };
         new MutationObserver(check).observe(document.body,
@@ -36,9 +46,12 @@ function watch(page) {
         const frame = () => { check(); requestAnimationFrame(frame); };
         frame();
         const picture = document.getElementById('ImageMore');
-        picture.addEventListener('mouseenter', () => log.entered.push(performance.now()));
+        picture.addEventListener('mouseenter', () => {
+            log.entered.push(performance.now());
+            reference(log.showLate, pause);
+        });
         picture.addEventListener('mouseleave', () => log.left.push(performance.now()));
-    }, control('ImageMore').toolTip);
+    }, control('ImageMore').toolTip, description.window.hintPause, description.window.hintHidePause);
 }
 
 const log = (page) => page.evaluate(() => window.tipLog);
@@ -55,18 +68,23 @@ export function register(context) {
             await page.mouse.move(2, 2);
             await watch(page);
             await pointAtPicture(page);
-            await page.waitForFunction(() => window.tipLog.hidden.length > 0, { timeout: patience });
-            const { entered, shown, hidden } = await log(page);
+            await page.waitForFunction(() => window.tipLog.hidden.length > 0 && window.tipLog.hideLate.length > 0,
+                { timeout: patience });
+            const { entered, shown, hidden, showLate, hideLate } = await log(page);
             assert.equal(entered.length, 1, 'the pointer entered once');
             assert.equal(shown.length, 1, 'shown once');
             const showAfter = shown[0] - entered[0];
             const hideAfter = hidden[0] - shown[0];
             const { hintPause, hintHidePause } = description.window;
-            console.log(`# ${context.name}: tool tip shown after ${showAfter.toFixed(0)} ms, hidden ${hideAfter.toFixed(0)} ms later`);
-            assert.ok(showAfter >= hintPause - early && showAfter <= hintPause + late,
-                `shown after ${showAfter} ms, not about ${hintPause}`);
-            assert.ok(hideAfter >= hintHidePause - early && hideAfter <= hintHidePause + late,
-                `hidden ${hideAfter} ms after it showed, not about ${hintHidePause}`);
+            const showSlack = Math.max(0, showLate[0]) + margin;
+            const hideSlack = Math.max(0, hideLate[0]) + margin;
+            console.log(`# ${context.name}: tool tip shown after ${showAfter.toFixed(0)} ms, hidden ` +
+                `${hideAfter.toFixed(0)} ms later (the page's timers ${showLate[0].toFixed(0)} and ` +
+                `${hideLate[0].toFixed(0)} ms late)`);
+            assert.ok(showAfter >= hintPause - early && showAfter <= hintPause + showSlack,
+                `shown after ${showAfter} ms, not within ${showSlack} ms of ${hintPause}`);
+            assert.ok(hideAfter >= hintHidePause - early && hideAfter <= hintHidePause + hideSlack,
+                `hidden ${hideAfter} ms after it showed, not within ${hideSlack} ms of ${hintHidePause}`);
         }));
 
     test('the tool tip hides when the pointer leaves the picture', () =>
@@ -79,7 +97,7 @@ export function register(context) {
             await page.waitForFunction(() => window.tipLog.hidden.length > 0, { timeout: patience });
             const { left, shown, hidden } = await log(page);
             assert.ok(left.length > 0, 'the pointer left');
-            assert.ok(hidden[0] - shown[0] < description.window.hintHidePause - late,
+            assert.ok(hidden[0] - shown[0] < description.window.hintHidePause - margin,
                 `hidden ${hidden[0] - left[0]} ms after the pointer left`);
         }));
 }
