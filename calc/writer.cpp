@@ -140,9 +140,10 @@ std::string RateText(Extended value, char decimalSeparator) {
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 std::string ExactDecimal(float value) {
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
-    const DecimalDigits d = detail::ExactDigits(Widen(value));
-    return (value < 0 ? "-" : "") + FixedLayout(d, '.');
+    const Extended x = Widen(value);
+    if (x == 0) return x.Negative() ? "-0" : "0";
+    const DecimalDigits d = detail::ExactDigits(x);
+    return (x.Negative() ? "-" : "") + FixedLayout(d, '.');
 }
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic pop

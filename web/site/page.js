@@ -234,6 +234,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         }
     }, true);
 
+    // A press on what takes no focus (the picture, a label, a group box, a
+    // result field, the panel itself) leaves the focus where it is, as in
+    // the window.
+    panel.addEventListener('mousedown', (event) => {
+        const target = event.target;
+        const takesFocus = (target.tagName === 'INPUT' || target.tagName === 'BUTTON') && !target.disabled;
+        if (!takesFocus) event.preventDefault();
+    });
+
     // ---- The picture's tool tip, timed as the window's.
     const hint = document.getElementById('Hint');
     let hintTimer = 0;
