@@ -67,22 +67,37 @@ std::string NumberText(Random& random, int whole, int fraction) {
     return text;
 }
 
+// Mostly a plain number from `low` up to `high` with up to `fraction`
+// fraction digits; one in twenty of NumberText's kinds instead.
+std::string Plausible(Random& random, std::uint64_t low, std::uint64_t high, int fraction) {
+    if (random.Below(20) == 0) return NumberText(random, 3, fraction);
+    std::string text = std::to_string(low + random.Below(high - low));
+    const int fractionDigits = static_cast<int>(random.Below(static_cast<std::uint64_t>(fraction) + 1));
+    if (fractionDigits > 0) text += '.' + Digits(random, fractionDigits);
+    return text;
+}
+
 void FillSpecimen(Random& random, calc::FieldTable& fields, const calc::Panel& panel) {
-    // Realistic sizes: a tube of 5 to 999 mm with a wall of a few mm, a strip
-    // narrower than the bore mostly, weighings that fall.
-    fields.SetText(panel.od, NumberText(random, 3, 2));
-    fields.SetText(panel.wt, NumberText(random, 1, 2));
-    fields.SetText(panel.length, NumberText(random, 3, 2));
-    fields.SetText(panel.width, NumberText(random, 2, 2));
-    const std::string whole = std::to_string(1 + random.Below(99));
-    const auto weight = [&] {
-        return random.Below(50) == 0 ? NumberText(random, 2, 4) : whole + "." + Digits(random, 4);
+    // Sizes as a lab meets them, most strips narrower than the bore, and
+    // weighings that mostly fall; now and then anything.
+    fields.SetText(panel.od, Plausible(random, 10, 200, 2));
+    fields.SetText(panel.wt, Plausible(random, 1, 5, 2));
+    fields.SetText(panel.length, Plausible(random, 10, 100, 2));
+    fields.SetText(panel.width, Plausible(random, 1, 20, 2));
+    const std::uint64_t whole = 1 + random.Below(99);
+    const auto weight = [&](std::uint64_t less) {
+        if (random.Below(50) == 0) return NumberText(random, 2, 4);
+        const std::uint64_t tenThousandths = whole * 10000 - less;
+        std::string digits = std::to_string(tenThousandths % 10000);
+        return std::to_string(tenThousandths / 10000) + '.' + std::string(4 - digits.size(), '0') + digits;
     };
-    fields.SetText(panel.weight1, weight());
-    fields.SetText(panel.weight2, weight());
-    fields.SetText(panel.weight3, weight());
-    fields.SetText(panel.time1, NumberText(random, 3, 1));
-    fields.SetText(panel.time2, NumberText(random, 3, 1));
+    const std::uint64_t loss1 = random.Below(2000);
+    const std::uint64_t loss2 = loss1 + random.Below(2000);
+    fields.SetText(panel.weight1, weight(0));
+    fields.SetText(panel.weight2, weight(loss1));
+    fields.SetText(panel.weight3, weight(loss2));
+    fields.SetText(panel.time1, Plausible(random, 1, 200, 1));
+    fields.SetText(panel.time2, Plausible(random, 1, 200, 1));
 }
 
 class Messages final : public calc::MessageReceiver {
