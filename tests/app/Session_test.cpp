@@ -1,48 +1,80 @@
 // Whole sessions at the window, driven by keys and clicks: the worked
 // examples of the calculation, the messages and the error box, clearing.
+// The sessions are data (tests/support/sessions.json), played here and by
+// the web page's tests in the browsers alike.
 #include "WindowFixture.h"
 
+#include "calc/fields.h"
 #include "calc/messages.h"
+#include "form/Window.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <map>
+#include <utility>
 
 namespace {
 
-// One specimen's nine inputs, in the order of the tab chain within a panel:
-// OD, WT, length, width, 2nd, 3rd, 1st weighing, period 2, period 1.
-using Inputs = std::array<const char*, 9>;
-const Inputs kAsDelivered = {"25", "2", "30", "10", "10.45", "10.4", "10.5", "2", "2"};
-const Inputs kSensitized = {"25", "2", "30", "10", "10.3", "10.1", "10.5", "2", "2"};
+const QJsonObject& SessionFile() {
+    static const QJsonObject file = [] {
+        QFile json(QString::fromUtf8(SESSIONS_FILE));
+        if (!json.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << SESSIONS_FILE;
+        return QJsonDocument::fromJson(json.readAll()).object();
+    }();
+    return file;
+}
+
+// A panel's fields by the parts a specimen names.
+const std::pair<const char*, calc::Field calc::Panel::*> kParts[] = {
+    {"od", &calc::Panel::od},           {"wt", &calc::Panel::wt},           {"length", &calc::Panel::length},
+    {"width", &calc::Panel::width},     {"weight1", &calc::Panel::weight1}, {"weight2", &calc::Panel::weight2},
+    {"weight3", &calc::Panel::weight3}, {"time1", &calc::Panel::time1},     {"time2", &calc::Panel::time2},
+};
+
+const calc::Panel& PanelNamed(const QString& name) {
+    return name == QLatin1String("sensitized") ? calc::kSensitized : calc::kAsDelivered;
+}
+
+// A specimen of the file as the texts of the panel's fields, by field name.
+std::map<QString, QString> SpecimenTexts(const QString& panel, const QString& specimen) {
+    const QJsonObject texts = SessionFile()[QLatin1String("specimens")][specimen].toObject();
+    EXPECT_FALSE(texts.isEmpty()) << specimen.toStdString();
+    std::map<QString, QString> byField;
+    for (const auto& [part, member] : kParts) {
+        byField[QString::fromLatin1(calc::FieldName(PanelNamed(panel).*member))] = texts[QLatin1String(part)].toString();
+    }
+    return byField;
+}
+
+Qt::Key KeyNamed(const QString& name) {
+    if (name == QLatin1String("Space")) return Qt::Key_Space;
+    if (name == QLatin1String("Escape")) return Qt::Key_Escape;
+    if (name == QLatin1String("Tab")) return Qt::Key_Tab;
+    return Qt::Key_Return;
+}
+
+// "name=text;" for each field named, in the order the object lists them.
+QString Probe(const std::map<QString, QString>& texts, const QJsonObject& names) {
+    QString seen;
+    for (const QString& name : names.keys()) seen += name + QLatin1Char('=') + texts.at(name) + QLatin1Char(';');
+    return seen;
+}
 
 class SessionTest : public WindowTest {
 protected:
-    // Types the nine inputs, starting in the panel's first field and moving
-    // on with Tab, then Tab once more onto the calculate button.
-    void TypePanel(QLineEdit* first, const Inputs& inputs) {
-        Type(first, QString::fromLatin1(inputs[0]));
-        for (std::size_t i = 1; i < inputs.size(); ++i) {
-            Press(Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(inputs[i]));
-        }
-        Press(Qt::Key_Tab);
-    }
+    QLineEdit* Field(const QString& name) { return form->findChild<QLineEdit*>(name); }
 
-    // Sets the nine texts of a panel straight away.
-    void Fill(const std::array<QLineEdit*, 9>& fields, const Inputs& inputs) {
-        for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(QString::fromLatin1(inputs[i]));
-    }
-    std::array<QLineEdit*, 9> AsDeliveredFields() {
-        return {form->EditOD, form->EditWT, form->EditLong, form->EditWidth, form->EditWeight2,
-                form->EditWeight3, form->EditWeight1, form->EditTime2, form->EditTime1};
-    }
-    std::array<QLineEdit*, 9> SensitizedFields() {
-        return {form->EditAddOD, form->EditADdWT, form->EditAddLong, form->EditAddWidth, form->EditAddWeight2,
-                form->EditAddWeight3, form->EditAddWeight1, form->EditAddTime2, form->EditAddTime1};
+    // Sets a panel's nine texts straight away.
+    void Fill(const QString& panel, const QString& specimen) {
+        for (const auto& [name, text] : SpecimenTexts(panel, specimen)) Field(name)->setText(text);
     }
 
     // Every field's text and the ratio, by name.
@@ -52,48 +84,143 @@ protected:
         texts[QStringLiteral("LabelRateBi")] = form->LabelRateBi->text();
         return texts;
     }
+
+    // Clicks into the panel's first field and types its text, then moves on
+    // with Tab through the other eight, typing each one's, and Tab once more.
+    void TypePanel(const QString& panel, const QString& specimen) {
+        const auto texts = SpecimenTexts(panel, specimen);
+        const QString first = QString::fromLatin1(calc::FieldName(PanelNamed(panel).od));
+        Type(Field(first), texts.at(first));
+        for (int i = 1; i < 9; ++i) {
+            Press(Qt::Key_Tab);
+            const auto text = texts.find(FocusName());
+            ASSERT_NE(text, texts.end()) << "Tab left the panel at " << FocusName().toStdString();
+            QTest::keyClicks(QApplication::focusWidget(), text->second);
+        }
+        Press(Qt::Key_Tab);
+    }
+
+    // A click or a key press, and the boxes it opens.
+    void Act(const QJsonObject& step) {
+        const QJsonArray boxes = step[QLatin1String("boxes")].toArray();
+        const QJsonObject first = boxes.isEmpty() ? QJsonObject() : boxes.first().toObject();
+        const QJsonObject whileOpen = first[QLatin1String("whileOpen")].toObject();
+        BoxAnswerer answerer(KeyNamed(first[QLatin1String("answer")].toString()),
+                             [this, whileOpen] { return Probe(Texts(), whileOpen); });
+        if (step.contains(QLatin1String("click"))) {
+            QWidget* target = form->findChild<QWidget*>(step[QLatin1String("click")].toString());
+            ASSERT_NE(target, nullptr) << step[QLatin1String("click")].toString().toStdString();
+            Click(target);
+        } else {
+            Press(KeyNamed(step[QLatin1String("press")].toString()));
+        }
+        ASSERT_EQ(answerer.Seen().size(), static_cast<std::size_t>(boxes.size()));
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            const QJsonObject expected = boxes[i].toObject();
+            const SeenBox& box = answerer.Seen()[static_cast<std::size_t>(i)];
+            const bool error = expected.contains(QLatin1String("error"));
+            const QString text = error ? expected[QLatin1String("error")].toString()
+                                       : MessageText(expected[QLatin1String("message")].toString());
+            EXPECT_EQ(box.title, QString::fromUtf8(form::kApplicationTitle));
+            EXPECT_EQ(box.text.toStdString(), text.toStdString());
+            EXPECT_EQ(box.icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+            EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+            if (i == 0) {
+                std::map<QString, QString> open;
+                for (const QString& name : whileOpen.keys()) open[name] = whileOpen[name].toString();
+                EXPECT_EQ(box.whileOpen.toStdString(), Probe(open, whileOpen).toStdString()) << "while the box was open";
+            }
+        }
+    }
+
+    static QString MessageText(const QString& name) {
+        if (name == QLatin1String("EmptyField")) return QString::fromUtf8(calc::kEmptyFieldMessage);
+        if (name == QLatin1String("Width")) return QString::fromUtf8(calc::kWidthMessage);
+        ADD_FAILURE() << "no message named " << name.toStdString();
+        return {};
+    }
+
+    void Expect(const QJsonObject& expect, const std::map<QString, QString>& remembered) {
+        if (expect.contains(QLatin1String("focus"))) {
+            const QString focus = expect[QLatin1String("focus")].toString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == focus; })) << "focus on " << FocusName().toStdString();
+        }
+        const auto texts = Texts();
+        const QJsonObject named = expect[QLatin1String("texts")].toObject();
+        for (const QString& name : named.keys()) {
+            ASSERT_EQ(texts.count(name), 1u) << name.toStdString();
+            EXPECT_EQ(texts.at(name).toStdString(), named[name].toString().toStdString()) << name.toStdString();
+        }
+        if (expect[QLatin1String("unchanged")].toBool()) {
+            EXPECT_EQ(texts, remembered);
+        }
+        if (expect.contains(QLatin1String("allEmptyBut"))) {
+            const QJsonObject kept = expect[QLatin1String("allEmptyBut")].toObject();
+            for (const auto& [name, text] : texts) {
+                SCOPED_TRACE(name.toStdString());
+                EXPECT_EQ(text.toStdString(), kept[name].toString().toStdString());
+            }
+        }
+    }
+
+    void Play(const QJsonArray& steps) {
+        std::map<QString, QString> remembered;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QJsonObject step = steps[i].toObject();
+            SCOPED_TRACE("step " + std::to_string(i + 1) + ": " +
+                         QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
+            if (step.contains(QLatin1String("type"))) {
+                TypePanel(step[QLatin1String("type")].toString(), step[QLatin1String("specimen")].toString());
+            } else if (step.contains(QLatin1String("fill"))) {
+                Fill(step[QLatin1String("fill")].toString(), step[QLatin1String("specimen")].toString());
+            } else if (step.contains(QLatin1String("set"))) {
+                const QJsonObject set = step[QLatin1String("set")].toObject();
+                for (const QString& name : set.keys()) Field(name)->setText(set[name].toString());
+            } else if (step.contains(QLatin1String("click")) || step.contains(QLatin1String("press"))) {
+                Act(step);
+            } else if (step.contains(QLatin1String("remember"))) {
+                remembered = Texts();
+            } else if (step.contains(QLatin1String("expect"))) {
+                Expect(step[QLatin1String("expect")].toObject(), remembered);
+            } else {
+                FAIL() << "a step of no known kind";
+            }
+            if (HasFatalFailure()) return;
+        }
+    }
 };
 
-TEST_F(SessionTest, BothSpecimensThenTheRatioThenClearing) {
-    BoxAnswerer answerer;
+class SharedSession : public SessionTest, public ::testing::WithParamInterface<int> {};
 
-    // The as-delivered specimen, typed from the first focus on; Space on BtnOK.
-    ASSERT_EQ(FocusName(), QStringLiteral("EditOD"));
-    TypePanel(form->EditOD, kAsDelivered);
-    ASSERT_EQ(FocusName(), QStringLiteral("BtnOK"));
-    Press(Qt::Key_Space);
-    EXPECT_EQ(form->EditRate->text(), QStringLiteral("31.46/31.46"));
-
-    // Expand, then the sensitized specimen; Enter on BtnAddOK.
-    Click(form->ImageMore);
-    ASSERT_TRUE(form->MoreVisible);
-    TypePanel(form->EditAddOD, kSensitized);
-    ASSERT_EQ(FocusName(), QStringLiteral("BtnAddOK"));
-    Press(Qt::Key_Return);
-    EXPECT_EQ(form->EditAddRate->text(), QStringLiteral("125.83/125.83"));
-    EXPECT_EQ(form->LabelRateBi->text(), QStringLiteral("4"));
-    EXPECT_EQ(answerer.Seen().size(), 0u);
-
-    // Collapsing and expanding again keeps everything.
-    const auto before = Texts();
-    Click(form->ImageMore);
-    Click(form->ImageMore);
-    EXPECT_EQ(Texts(), before);
-
-    // Either clear button empties all twenty fields; the ratio stays.
-    Click(form->BtnAddClear);
-    for (const auto& [name, text] : Texts()) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(text, name == QLatin1String("LabelRateBi") ? QStringLiteral("4") : QString());
-    }
-    EXPECT_TRUE(form->MoreVisible);
-    EXPECT_EQ(answerer.Seen().size(), 0u);
+TEST_P(SharedSession, PlaysAsWritten) {
+    const QJsonObject session = SessionFile()[QLatin1String("sessions")][GetParam()].toObject();
+    SCOPED_TRACE(session[QLatin1String("name")].toString().toStdString());
+    Play(session[QLatin1String("steps")].toArray());
 }
 
+std::vector<int> SessionIndices() {
+    std::vector<int> indices;
+    for (qsizetype i = 0; i < SessionFile()[QLatin1String("sessions")].toArray().size(); ++i) {
+        indices.push_back(static_cast<int>(i));
+    }
+    return indices;
+}
+
+// Each session is a test of its own, named after it.
+std::string SessionName(const ::testing::TestParamInfo<int>& info) {
+    std::string name;
+    for (const QChar c : SessionFile()[QLatin1String("sessions")][info.param][QLatin1String("name")].toString()) {
+        name += c.isLetterOrNumber() && c.unicode() < 128 ? static_cast<char>(c.unicode()) : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SharedSession, ::testing::ValuesIn(SessionIndices()), SessionName);
+
 TEST_F(SessionTest, ClearingInTheCompactViewEmptiesTheHiddenFieldsToo) {
-    Fill(SensitizedFields(), kSensitized);
+    Fill(QStringLiteral("sensitized"), QStringLiteral("sensitized"));
     form->EditAddRate->setText(QStringLiteral("1/1"));
-    Fill(AsDeliveredFields(), kAsDelivered);
+    Fill(QStringLiteral("asDelivered"), QStringLiteral("asDelivered"));
     Click(form->BtnClear);
     for (const QLineEdit* edit : form->findChildren<QLineEdit*>()) {
         SCOPED_TRACE(edit->objectName().toStdString());
@@ -101,79 +228,17 @@ TEST_F(SessionTest, ClearingInTheCompactViewEmptiesTheHiddenFieldsToo) {
     }
 }
 
-TEST_F(SessionTest, EmptyFieldShowsItsMessageOnceAndChangesNothing) {
-    Fill(AsDeliveredFields(), kAsDelivered);
-    form->EditTime1->clear();
-    form->EditOD->setText(QStringLiteral("abc")); // reported as empty, not as a bad number
-    const auto before = Texts();
-    BoxAnswerer answerer(Qt::Key_Escape);
-    Click(form->BtnOK);
-    ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_EQ(answerer.Seen().front().text, QString::fromUtf8(calc::kEmptyFieldMessage));
-    EXPECT_EQ(answerer.Seen().front().icon, QMessageBox::NoIcon);
-    EXPECT_EQ(Texts(), before);
-}
-
-// The width message shows while EditWidth still holds its text; the field is
-// emptied only after the box has been closed, and nothing else is read.
-TEST_F(SessionTest, WidthMessageFirstThenTheWidthIsEmptied) {
-    struct Case {
-        const char* panel;
-        bool sensitized;
-    };
-    for (const Case& c : {Case{"as-delivered", false}, Case{"sensitized", true}}) {
-        SCOPED_TRACE(c.panel);
-        const auto fields = c.sensitized ? SensitizedFields() : AsDeliveredFields();
-        if (c.sensitized) Click(form->ImageMore);
-        Fill(fields, {"20", "2", "30", "17", "10.45", "10.4", "abc", "2", "2"});
-        QLineEdit* width = fields[3];
-        BoxAnswerer answerer(Qt::Key_Return, [width] { return width->text(); });
-        Click(c.sensitized ? static_cast<QWidget*>(form->BtnAddOK) : form->BtnOK);
-        ASSERT_EQ(answerer.Seen().size(), 1u) << "one message, no conversion error";
-        EXPECT_EQ(answerer.Seen().front().text, QString::fromUtf8(calc::kWidthMessage));
-        EXPECT_EQ(answerer.Seen().front().whileOpen, QStringLiteral("17"));
-        EXPECT_TRUE(width->text().isEmpty());
-        EXPECT_EQ(fields[0]->text(), QStringLiteral("20"));
-        EXPECT_EQ(fields[6]->text(), QStringLiteral("abc"));
-    }
-}
-
-TEST_F(SessionTest, TextThatIsNotANumberShowsTheErrorBoxThenTheNextClickCalculates) {
-    Fill(AsDeliveredFields(), kAsDelivered);
-    form->EditOD->setText(QStringLiteral("abc"));
-    const auto before = Texts();
-    {
-        BoxAnswerer answerer;
-        Click(form->BtnOK);
-        ASSERT_EQ(answerer.Seen().size(), 1u);
-        const SeenBox& box = answerer.Seen().front();
-        EXPECT_EQ(box.title, QStringLiteral("提示"));
-        EXPECT_EQ(box.text, QStringLiteral("'abc' is not a valid floating point value."));
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-    }
-    EXPECT_EQ(Texts(), before);
-    // The focus is back on the button that was clicked.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusName() == QLatin1String("BtnOK"); }));
-
-    form->EditOD->setText(QStringLiteral("25"));
-    BoxAnswerer none;
-    Click(form->BtnOK);
-    EXPECT_EQ(form->EditRate->text(), QStringLiteral("31.46/31.46"));
-    EXPECT_EQ(none.Seen().size(), 0u);
-}
-
 // A failed recalculation of the as-delivered specimen: the error box shows,
 // the earlier result stays, and so do the stored rates it came from (the
 // core stores a calculation's two rates together once its text is written),
 // so the next ratio is formed from the rates the window shows.
 TEST_F(SessionTest, FailedRecalculationKeepsTheShownResultAndItsRates) {
-    Fill(AsDeliveredFields(), kAsDelivered);
+    Fill(QStringLiteral("asDelivered"), QStringLiteral("asDelivered"));
     Click(form->BtnOK);
     ASSERT_EQ(form->EditRate->text(), QStringLiteral("31.46/31.46"));
     const calc::StoredRates shown = Rates;
 
-    form->EditWeight1->setText(QStringLiteral("10.6"));
-    form->EditTime2->setText(QStringLiteral("0"));
+    Fill(QStringLiteral("asDelivered"), QStringLiteral("zeroPeriod"));
     {
         BoxAnswerer answerer;
         Click(form->BtnOK);
@@ -186,40 +251,13 @@ TEST_F(SessionTest, FailedRecalculationKeepsTheShownResultAndItsRates) {
     EXPECT_EQ(Rates.Rate2, shown.Rate2);
 
     Click(form->ImageMore);
-    Fill(SensitizedFields(), kSensitized);
+    Fill(QStringLiteral("sensitized"), QStringLiteral("sensitized"));
     Click(form->BtnAddOK);
     EXPECT_EQ(form->LabelRateBi->text(), QStringLiteral("4"));
 }
 
-// The sensitized result is written before the ratio fails; it stays, and
-// the label keeps its caption.
-TEST_F(SessionTest, ErrorInTheRatioAfterTheSensitizedResultWasWritten) {
-    Fill(AsDeliveredFields(), {"25", "2", "30", "10", "10.4", "10.4", "10.4", "2", "2"});
-    Click(form->BtnOK);
-    ASSERT_EQ(form->EditRate->text(), QStringLiteral("0/0"));
-    Click(form->ImageMore);
-    Fill(SensitizedFields(), kSensitized);
-    BoxAnswerer answerer;
-    Click(form->BtnAddOK);
-    ASSERT_EQ(answerer.Seen().size(), 1u);
-    EXPECT_EQ(answerer.Seen().front().text, QStringLiteral("Floating point division by zero."));
-    EXPECT_EQ(form->EditAddRate->text(), QStringLiteral("125.83/125.83"));
-    EXPECT_TRUE(form->LabelRateBi->text().isEmpty());
-    EXPECT_EQ(form->EditRate->text(), QStringLiteral("0/0"));
-}
-
-TEST_F(SessionTest, SensitizedAloneFormsNoRatio) {
-    Click(form->ImageMore);
-    Fill(SensitizedFields(), kSensitized);
-    BoxAnswerer answerer;
-    Click(form->BtnAddOK);
-    EXPECT_EQ(form->EditAddRate->text(), QStringLiteral("125.83/125.83"));
-    EXPECT_TRUE(form->LabelRateBi->text().isEmpty());
-    EXPECT_EQ(answerer.Seen().size(), 0u);
-}
-
 TEST_F(SessionTest, ClosingAsksNothing) {
-    Fill(AsDeliveredFields(), kAsDelivered);
+    Fill(QStringLiteral("asDelivered"), QStringLiteral("asDelivered"));
     Click(form->BtnOK);
     BoxAnswerer answerer;
     EXPECT_TRUE(form->close());
@@ -241,24 +279,22 @@ QImage LeftPart(QLineEdit* edit, int width) {
 TEST_F(SessionTest, ALongResultShowsItsStart) {
     BoxAnswerer answerer;
     Click(form->ImageMore);
-    const Inputs tinyPeriods = {"25", "2", "30", "10", "10.45", "10.4", "10.5", "1e-12", "1e-12"};
     struct Panel {
-        const char* name;
-        std::array<QLineEdit*, 9> fields;
+        QString name;
         QWidget* button;
         QLineEdit* result;
     };
     const Panel panels[] = {
-        {"as-delivered", AsDeliveredFields(), form->BtnOK, form->EditRate},
-        {"sensitized", SensitizedFields(), form->BtnAddOK, form->EditAddRate},
+        {QStringLiteral("asDelivered"), form->BtnOK, form->EditRate},
+        {QStringLiteral("sensitized"), form->BtnAddOK, form->EditAddRate},
     };
     for (const Panel& panel : panels) {
-        SCOPED_TRACE(panel.name);
+        SCOPED_TRACE(panel.name.toStdString());
         // Twice: every write shows the start, not only the first.
         for (int round = 0; round < 2; ++round) {
-            Fill(panel.fields, kAsDelivered);
+            Fill(panel.name, QStringLiteral("asDelivered"));
             Click(panel.button);
-            Fill(panel.fields, tinyPeriods);
+            Fill(panel.name, QStringLiteral("tinyPeriods"));
             Click(panel.button);
             const QString result = panel.result->text();
             ASSERT_EQ(result, QStringLiteral("62915608576000/62915608576000"));
