@@ -21,6 +21,11 @@ start=$(date +%s)
     -o "$work/export-description"
 "$work/export-description" > "$work/description.json"
 
+# Node's own packages carry npm; Debian's nodejs does not, so take Debian's npm
+# where it is missing (not listed beside the browsers: it conflicts with Node's).
+if ! command -v npm >/dev/null; then
+    if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq --no-install-recommends npm; else sudo apt-get install -y -qq --no-install-recommends npm; fi
+fi
 if [ ! -f "$here/node_modules/.package-lock.json" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
     (cd "$here" && npm ci --no-audit --no-fund)
 fi
