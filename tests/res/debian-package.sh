@@ -35,7 +35,6 @@ needed=(fonts-noto-cjk fonts-wine)
 for p in "${programs[@]}"; do
     case $p in
     gbt4334) needed+=(libqt6core6 libqt6gui6 libqt6widgets6) ;;
-    gbt4334-calc) needed+=(libqt6core6) ;;
     esac
 done
 for n in "${needed[@]}"; do
@@ -85,7 +84,12 @@ if [ -f "$copyright" ]; then
     [ "$quoted" = "$(sed -n '/^Copyright (c)/,$p' "$source/LICENSE" | tail -n +3)" ] ||
         complain "copyright does not quote LICENSE"
 fi
-grep -q 'LGPL-3' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name Qt's licence"
+if [[ " ${programs[*]} " == *" gbt4334 "* ]]; then
+    grep -q 'LGPL-3' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name Qt's licence"
+else
+    ! grep -q 'Qt' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES names Qt, which the tool does not use"
+fi
+grep -q 'libstdc++6' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name GCC's run-time libraries"
 
 [ "$fail" -eq 0 ] && echo "$(basename "$deb"): Depends: $depends"
 exit "$fail"
