@@ -15,10 +15,10 @@ ctest --preset arm64 -j "$(nproc)"
 echo "ARM64 build and tests under qemu: $(($(date +%s) - start)) s"
 
 native=build/ci/cli/gbt4334-calc
-arm64=build/arm64/cli/gbt4334-calc
+# The AArch64 tool under qemu, through the script the build writes beside it.
+arm64=build/arm64/cli/gbt4334-calc-emulated
 # The test command builds ci first; on its own the script builds the native tool.
 [ -x "$native" ] || { cmake --preset ci > /dev/null && cmake --build build/ci --target gbt4334-calc; }
-qemu=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,7 +28,7 @@ compare() {
     local name=$1 input=$2 status_native=0 status_arm64=0
     shift 2
     env -i LC_ALL=C "$native" "$@" "$input" > "$work/$name.native" 2> "$work/$name.native.err" || status_native=$?
-    env -i LC_ALL=C "${qemu[@]}" "$arm64" "$@" "$input" > "$work/$name.arm64" 2> "$work/$name.arm64.err" || status_arm64=$?
+    env -i LC_ALL=C "$arm64" "$@" "$input" > "$work/$name.arm64" 2> "$work/$name.arm64.err" || status_arm64=$?
     local lines
     lines=$(($(wc -l < "$work/$name.native") - 1))
     if [ "$status_native" != "$status_arm64" ]; then
