@@ -3,8 +3,10 @@
 # as Debian packages with the versions they need. dpkg-shlibdeps reads the
 # programs built for the other processor, finds their libraries in the cross
 # tree (-l) and names the packages by the shlibs of Debian's cross packages,
-# which qualify each name with its architecture ("libc6:arm64"); in the
-# package's own Depends the architecture is the package's, so the qualifier goes.
+# which name each package with its architecture, as a qualifier ("libc6:arm64")
+# or, from a symbols file, as the cross package's name
+# ("libgcc-s1-arm64-cross"); in the package's own Depends the architecture is
+# the package's, so both become the plain name.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
@@ -24,7 +26,7 @@ if(failed OR NOT shlibs MATCHES "^shlibs:Depends=")
     message(FATAL_ERROR "dpkg-shlibdeps failed: ${complaints}")
 endif()
 string(REGEX REPLACE "^shlibs:Depends=" "" depends "${shlibs}")
-string(REGEX REPLACE ":${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}" "" depends "${depends}")
+string(REGEX REPLACE ":${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}|-${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}-cross" "" depends "${depends}")
 if(CPACK_DEBIAN_PACKAGE_DEPENDS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}, ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 else()

@@ -85,6 +85,12 @@ endif()
 set(CPACK_GENERATOR DEB)
 if(NOT TARGET gbt4334)
     set(CPACK_DEBIAN_PACKAGE_NAME gbt4334-calc)
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "Computes a tube strip specimen's surface area, the two corrosion rates of an
+as-delivered and of a sensitized specimen, and the ratio of the summed sensitized
+rates to the summed as-delivered rates, for the intergranular-corrosion test of
+stainless-steel tubes by GB/T4334.4. This package holds the command-line tool
+gbt4334-calc alone, for scripts: it prints exactly what the window gbt4334 shows.")
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # <package>_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -42,6 +42,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 mapfile -t names < <(tr ',|' '\n\n' <<< "$depends" | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$')
 # Every program links the C and C++ libraries; the window Qt and its fonts.
+# Each by its plain name: never a cross package's or an architecture-qualified one.
+[[ $depends != *-cross* && ! $depends =~ [a-z0-9]:[a-z] ]] || complain "Depends names a cross package: $depends"
 needed=(libc6 libstdc++6)
 [ "$window" = yes ] && needed+=(fonts-noto-cjk fonts-wine libqt6core6 libqt6gui6 libqt6widgets6)
 for n in "${needed[@]}"; do
