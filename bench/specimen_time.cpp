@@ -4,8 +4,10 @@
 // cross-built for another processor under its emulator, where Google Benchmark
 // is not built. Prints nanoseconds per specimen over a fixed set of specimens.
 //   bench/specimen_time [SPECIMENS]
-// Cross-built for ARM64 by hand against the arm64 preset's core:
-//   aarch64-linux-gnu-g++ -std=c++20 -O2 -I. bench/specimen_time.cpp build/arm64/calc/libcalc.a -o specimen_time
+// Cross-built for ARM64 by hand against the arm64 preset's core (with the
+// definition that `calc` gives whoever links it, for its software type):
+//   aarch64-linux-gnu-g++ -std=c++20 -O2 -DGBT4334_SOFT_EXTENDED -I. bench/specimen_time.cpp \
+//       build/arm64/calc/libcalc.a -o specimen_time
 //   qemu-aarch64 -L /usr/aarch64-linux-gnu ./specimen_time
 #include "calc/fpenv.h"
 #include "calc/specimen.h"
