@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace calc::detail {
 
@@ -126,12 +125,13 @@ namespace {
 
 // 10^0 .. 10^27 are exact in the extended format (5^27 < 2^64).
 constexpr unsigned kExactPowers = 28;
+// Each is 5^n * 2^n, built exactly from integers.
 constexpr std::array<Extended, kExactPowers> kPowersOfTen = [] {
     std::array<Extended, kExactPowers> powers{};
-    Extended p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
+    std::uint64_t fivePower = 1;
+    for (unsigned n = 0; n < kExactPowers; ++n) {
+        powers[n] = Extended::TimesPowerOfTwo(fivePower, static_cast<int>(n));
+        fivePower *= 5;
     }
     return powers;
 }();
@@ -140,7 +140,7 @@ constexpr std::array<Extended, kExactPowers> kPowersOfTen = [] {
 
 Extended PowerOfTen(unsigned n) {
     if (n < kExactPowers) return kPowersOfTen[n];
-    if (n > kLargestFinitePower) return HUGE_VALL;
+    if (n > kLargestFinitePower) return Extended::Infinity();
     // 10^n = 5^n * 2^n: round 5^n to 64 bits, then scale by the power of two.
     BigUInt five(1);
     five.MultiplyByPowerOfFive(n);
@@ -156,15 +156,14 @@ Extended PowerOfTen(unsigned n) {
             ++shift;
         }
     }
-    return std::ldexp(static_cast<Extended>(top), shift);
+    return Extended::FromFields(false, shift + 63 + Extended::kExponentBias, top);
 }
 
 DecimalDigits ExactDigits(Extended x) {
-    // |x| = m * 2^e with a 64-bit integer m.
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(std::fabs(x), &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    int e = binaryExponent - 64;
+    // |x| = m * 2^e with a 64-bit integer m, read from the fields; a
+    // subnormal's exponent is the smallest normal one.
+    const std::uint64_t mantissa = x.Significand();
+    const int e = std::max(x.BiasedExponent(), 1) - Extended::kExponentBias - 63;
 
     BigUInt n(mantissa);
     int decimalShift = 0; // |x| = n / 10^decimalShift

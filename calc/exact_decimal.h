@@ -7,14 +7,13 @@
 #include "calc/extended.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace calc::detail {
 
 // The largest power of ten below the extended range's top (about 1.19e4932).
-inline constexpr unsigned kLargestFinitePower = std::numeric_limits<Extended>::max_exponent10;
+inline constexpr unsigned kLargestFinitePower = Extended::kMaxExponent10;
 
 // A non-negative integer in decimal, without the C library's formatting.
 std::string DecimalInteger(std::uint64_t n);

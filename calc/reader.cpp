@@ -5,7 +5,6 @@
 #include "calc/exact_decimal.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace calc {
@@ -24,7 +23,7 @@ Extended StrToFloat(std::string_view text, char decimalSeparator) {
     const auto gather = [&](char digit) {
         integer = integer * 10;
         integer = integer + (digit - '0');
-        if (std::isinf(integer)) throw EConvertError(text);
+        if (IsInf(integer)) throw EConvertError(text);
     };
 
     // Leading blanks, then the sign.
@@ -68,7 +67,7 @@ Extended StrToFloat(std::string_view text, char decimalSeparator) {
         // value >= 1, so a power beyond the extended range (infinity) overflows anyway.
         const std::int64_t beyond = std::int64_t{detail::kLargestFinitePower} + 1;
         value = value * detail::PowerOfTen(static_cast<unsigned>(std::min(scale, beyond)));
-        if (std::isinf(value)) throw EConvertError(text);
+        if (IsInf(value)) throw EConvertError(text);
     }
     // Divide in steps whose powers stay finite; a value past the bottom of
     // the extended range is zero.

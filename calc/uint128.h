@@ -3,8 +3,9 @@
 // compiler's own type where it has one, and otherwise a pair of 64-bit words
 // with the same operations, so that the results are the same bits everywhere.
 // Both wrap modulo 2^128. The arithmetic reads the same with either:
-// UInt128 values with + - << >> and comparisons, Make, High, Low, and
-// MultiplyWide for the full product of two words.
+// UInt128 values with + - << >> and comparisons, Make, High, Low,
+// MultiplyWide for the full product of two words, and DivideWide for the
+// quotient of a double word by a word.
 #pragma once
 
 #include <cstdint>
@@ -81,5 +82,31 @@ using UInt128 = PortableUInt128;
 constexpr UInt128 Make(std::uint64_t high, std::uint64_t low) { return MakePortable(high, low); }
 constexpr UInt128 MultiplyWide(std::uint64_t a, std::uint64_t b) { return MultiplyWidePortable(a, b); }
 #endif
+
+// n / d and n % d for High(n) < d, so that the quotient fits one word: the
+// processor's own 128-by-64-bit division on x86-64, long division by bits
+// elsewhere. Integers only: the same quotient everywhere.
+inline std::uint64_t DivideWide(UInt128 n, std::uint64_t d, std::uint64_t& remainder) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint64_t quotient = 0;
+    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(Low(n)), "d"(High(n)), "rm"(d));
+    return quotient;
+#else
+    std::uint64_t rest = High(n), low = Low(n), quotient = 0;
+    for (int bit = 0; bit < 64; ++bit) {
+        // rest < d < 2^64; the shifted rest may need a 65th bit.
+        const bool carry = (rest >> 63) != 0;
+        rest = (rest << 1) | (low >> 63);
+        low <<= 1;
+        quotient <<= 1;
+        if (carry || rest >= d) {
+            rest -= d;
+            quotient |= 1;
+        }
+    }
+    remainder = rest;
+    return quotient;
+#endif
+}
 
 } // namespace calc::detail

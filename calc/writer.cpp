@@ -4,20 +4,20 @@
 #include "calc/exact_decimal.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace calc {
 
 std::int64_t Round(Extended x) {
-    constexpr Extended kTwoTo63 = 0x1p63L;
+    constexpr Extended kTwoTo63 = Extended::TimesPowerOfTwo(1, 63);
+    constexpr Extended kHalf = Extended::TimesPowerOfTwo(1, -1);
     // Every extended value of magnitude 2^63 or more is already whole.
     if (!(x >= -kTwoTo63 && x < kTwoTo63)) throw EInvalidOp();
-    const Extended whole = std::trunc(x);
+    const Extended whole = Trunc(x);
     const Extended rest = x - whole; // exact
     auto result = static_cast<std::int64_t>(whole);
-    const Extended distance = std::fabs(rest);
-    const bool up = distance > 0.5L || (distance == 0.5L && (result & 1) != 0);
+    const Extended distance = Abs(rest);
+    const bool up = distance > kHalf || (distance == kHalf && (result & 1) != 0);
     if (up) {
         if (x > 0) {
             if (result == INT64_MAX) throw EInvalidOp(); // 2^63 - 0.5 rounds to 2^63
@@ -108,7 +108,7 @@ std::string Layout(DecimalDigits d, bool negative, char decimalSeparator) {
 } // namespace
 
 std::string FloatToStr(Extended x, char decimalSeparator) {
-    if (!(std::fabs(x) >= LDBL_MIN)) return "0"; // zero and subnormals, never signed
+    if (!(Abs(x) >= Extended::SmallestNormal())) return "0"; // zero and subnormals, never signed
     DecimalDigits d = detail::ExactDigits(x);
     RoundDigits(d, 18, true);
     return Layout(d, x < 0, decimalSeparator);
@@ -133,10 +133,20 @@ std::string RateText(Extended value, char decimalSeparator) {
     return FloatToStr(hundredths, decimalSeparator);
 }
 
+// GCC 12 at -O3 warns of overlapping copies inside std::string's operator+
+// that cannot happen (GCC bug 105651).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string ExactDecimal(float value) {
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
-    const DecimalDigits d = detail::ExactDigits(Widen(value));
-    return (value < 0 ? "-" : "") + FixedLayout(d, '.');
+    const Extended x = Widen(value);
+    if (x == 0) return x.Negative() ? "-0" : "0";
+    const DecimalDigits d = detail::ExactDigits(x);
+    return (x.Negative() ? "-" : "") + FixedLayout(d, '.');
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace calc

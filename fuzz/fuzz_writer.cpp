@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include "tests/support/Gcc12Restrict.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::string Decimal(const proof::DecimalDigits& d) {
 }
 
 void CheckFloatToStr(long double x, char separator) {
-    const std::string text = calc::FloatToStr(x, separator);
+    const std::string text = calc::FloatToStr(calc::FromX87(x), separator);
     const std::string model = proof::ModelFloatToStr(x, separator);
     FUZZ_CHECK(text == model, "FloatToStr(%s): core '%s', exact rounding '%s'", proof::Hex(x).c_str(), text.c_str(),
                model.c_str());
@@ -96,7 +97,7 @@ void CheckFloatToStr(long double x, char separator) {
 }
 
 void CheckRateText(long double x, char separator) {
-    const auto text = proof::CoreOutcome([&] { return calc::RateText(x, separator); });
+    const auto text = proof::CoreOutcome([&] { return calc::RateText(calc::FromX87(x), separator); });
     const auto k = proof::ModelRoundHundredfold(x);
     if (k.fault != proof::Fault::None) {
         FUZZ_CHECK(text.fault == proof::Fault::InvalidOp, "RateText(%s): %s where Round leaves int64",
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!proof::SeparatorIsUnambiguous(separator)) separator = '.'; // else no text would read back
     if (size > 11 && (data[11] & 1) != 0) {
         if (!(std::fabs(x) <= 0x1.fffffep127L)) return 0; // beyond the single range
-        x = calc::Widen(static_cast<float>(x));
+        x = static_cast<long double>(static_cast<float>(x));
     }
     CheckFloatToStr(x, separator);
     CheckRateText(x, separator);

@@ -7,6 +7,8 @@
 
 #include "raised.h"
 
+#include "x87.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,8 @@
 #include <string_view>
 
 namespace {
+
+using calc_test::X87;
 
 using calc::Extended;
 using calc_test::Raised;
@@ -24,16 +28,16 @@ TEST(HeaderExamples, Writer) {
     const struct {
         Extended value;
         std::int64_t rounded;
-    } rounds[] = {{12.5L, 12}, {13.5L, 14}, {-12.5L, -12}, {0.5L, 0}};
-    for (const auto& r : rounds) EXPECT_EQ(calc::Round(r.value), r.rounded) << static_cast<double>(r.value);
+    } rounds[] = {{X87(12.5L), 12}, {X87(13.5L), 14}, {-X87(12.5L), -12}, {X87(0.5L), 0}};
+    for (const auto& r : rounds) EXPECT_EQ(calc::Round(r.value), r.rounded) << r.value;
 
     // FloatToStr: 0.0001, 123456789012345 fixed; 1E-5, 1.5E16 scientific; zero and
     // values below the normal extended range "0".
     const struct {
         Extended value;
         std::string_view text;
-    } texts[] = {{0.0001L, "0.0001"}, {123456789012345.0L, "123456789012345"}, {0.00001L, "1E-5"},
-                 {1.5e16L, "1.5E16"}, {0.0L, "0"}, {0x1p-16400L, "0"}};
+    } texts[] = {{X87(0.0001L), "0.0001"}, {X87(123456789012345.0L), "123456789012345"}, {X87(0.00001L), "1E-5"},
+                 {X87(1.5e16L), "1.5E16"}, {X87(0.0L), "0"}, {X87(0x1p-16400L), "0"}};
     for (const auto& t : texts) EXPECT_EQ(calc::FloatToStr(t.value, '.'), t.text);
 
     // RateText: 0.456 -> "0.46", 0.125 -> "0.12", 0.375 -> "0.38", -0.004 -> "0", 2 -> "2".
@@ -55,12 +59,12 @@ TEST(HeaderExamples, Reader) {
     const struct {
         std::string_view text;
         Extended value;
-    } numbers[] = {{"5.", 5}, {".5", 0.5L}, {".", 0}, {"-.", -0.0L}, {"1e", 1}, {"1e+", 1}};
+    } numbers[] = {{"5.", 5}, {".5", X87(0.5L)}, {".", 0}, {"-.", -X87(0.0L)}, {"1e", 1}, {"1e+", 1}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.text);
         const Extended value = calc::StrToFloat(n.text, '.');
         EXPECT_EQ(value, n.value);
-        EXPECT_EQ(std::signbit(value), std::signbit(n.value));
+        EXPECT_EQ(value.Negative(), n.value.Negative());
     }
     for (const std::string_view text : {"", "+", "E5", "1 e5", "--1", "1,5", "0x10", "1e5000"}) {
         EXPECT_EQ(RaisedBy([&] { calc::StrToFloat(text, '.'); }), Raised::ConvertError) << text;
@@ -75,12 +79,12 @@ TEST(HeaderExamples, Reader) {
 }
 
 TEST(HeaderExamples, Arithmetic) {
-    EXPECT_EQ(RaisedBy([] { calc::Divide(1.0L, 0.0L); }), Raised::ZeroDivide);
-    EXPECT_EQ(RaisedBy([] { calc::Divide(0.0L, 0.0L); }), Raised::InvalidOp);
-    EXPECT_TRUE(std::signbit(calc::Sqrt(-0.0L)));
-    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-2.0L); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::ArcSin(1.5L); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(0x1.ffffffp+127L); }), Raised::Overflow); // 2^128 - 2^103
+    EXPECT_EQ(RaisedBy([] { calc::Divide(X87(1.0L), X87(0.0L)); }), Raised::ZeroDivide);
+    EXPECT_EQ(RaisedBy([] { calc::Divide(X87(0.0L), X87(0.0L)); }), Raised::InvalidOp);
+    EXPECT_TRUE(calc::Sqrt(-X87(0.0L)).Negative());
+    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-X87(2.0L)); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::ArcSin(X87(1.5L)); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(X87(0x1.ffffffp+127L)); }), Raised::Overflow); // 2^128 - 2^103
 }
 
 TEST(HeaderExamples, Messages) {

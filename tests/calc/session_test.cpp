@@ -3,6 +3,7 @@
 #include "command_fixture.h"
 
 #include "calc/messages.h"
+#include "tests/support/Gcc12Restrict.h"
 
 namespace {
 

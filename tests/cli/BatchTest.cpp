@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include "tests/support/Gcc12Restrict.h"
 
 namespace gbt4334::test {
 namespace {

@@ -161,8 +161,8 @@ void HostileStart() {
     std::exit(problems.empty() ? 0 : 1);
 }
 
-// The same without the reset.
-[[noreturn]] void CalculateWithoutTheReset() {
+// The same without the reset: exits 0 when the rate is `good`.
+[[noreturn]] void CalculateWithoutTheReset(const std::string& good) {
     HostileStart();
     calc::FieldTexts fields;
     Receiver receiver;
@@ -170,7 +170,7 @@ void HostileStart() {
     calc::Session session{fields, receiver, rates, '.', nullptr};
     Fill(fields, calc::kAsDelivered, kGood);
     calc::CalculateAsDelivered(session);
-    std::exit(0);
+    std::exit(fields.Text(calc::Field::EditRate) == good ? 0 : 1);
 }
 
 TEST(FloatState, UnmaskedExceptionsAtStartRaiseNoSigfpe) {
@@ -178,11 +178,20 @@ TEST(FloatState, UnmaskedExceptionsAtStartRaiseNoSigfpe) {
     EXPECT_EXIT(CalculateAfterAHostileStart(good), ::testing::ExitedWithCode(0), "");
 }
 
+#if defined(GBT4334_SOFT_EXTENDED)
+// The software arithmetic computes with integers: even without the reset the
+// hostile start has no floating-point step to fault on.
+TEST(FloatState, WithoutTheResetTheSoftwareArithmeticStillCalculates) {
+    const std::string good = GoodText();
+    EXPECT_EXIT(CalculateWithoutTheReset(good), ::testing::ExitedWithCode(0), "");
+}
+#else
 // Without the reset the hostile start dies at the first inexact step: the
 // test above would see a start-up that forgot it.
 TEST(FloatState, WithoutTheResetTheHostileStartFaults) {
-    EXPECT_EXIT(CalculateWithoutTheReset(), ::testing::KilledBySignal(SIGFPE), "");
+    EXPECT_EXIT(CalculateWithoutTheReset(GoodText()), ::testing::KilledBySignal(SIGFPE), "");
 }
+#endif
 
 } // namespace
 } // namespace proof

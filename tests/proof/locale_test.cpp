@@ -25,7 +25,7 @@ std::vector<std::string> Everything(const std::vector<std::string>& texts, const
     for (const std::string& text : texts) {
         for (const char separator : {'.', ','}) {
             try {
-                const long double x = calc::StrToFloat(text, separator);
+                const calc::Extended x = calc::StrToFloat(text, separator);
                 out.push_back(calc::FloatToStr(x, separator) + " " + calc::RateText(x, separator));
             } catch (const std::exception& error) {
                 out.push_back(error.what());
@@ -33,7 +33,7 @@ std::vector<std::string> Everything(const std::vector<std::string>& texts, const
         }
     }
     for (const long double x : values) {
-        out.push_back(calc::FloatToStr(x, ',') + " " + calc::FloatToStr(x, '.'));
+        out.push_back(calc::FloatToStr(calc::FromX87(x), ',') + " " + calc::FloatToStr(calc::FromX87(x), '.'));
     }
     calc::FieldTexts fields;
     struct : calc::MessageReceiver {

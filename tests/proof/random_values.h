@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include "tests/support/Gcc12Restrict.h"
 
 namespace proof {
 

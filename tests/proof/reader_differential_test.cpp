@@ -11,6 +11,7 @@
 
 #include <cfloat>
 #include <vector>
+#include "tests/support/Gcc12Restrict.h"
 
 namespace proof {
 namespace {

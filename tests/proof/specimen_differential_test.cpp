@@ -282,7 +282,7 @@ void ExpectArcSinAccurate(const std::vector<long double>& values, const char* wh
     long double worst = 0;
     int beyond = 0;
     for (const long double x : values) {
-        const auto core = CoreOutcome([&] { return calc::ArcSin(x); });
+        const auto core = CoreOutcome([&] { return calc::ArcSin(calc::FromX87(x)); });
         const auto rounded = ModelArcSin(x);
         const long double ulps = UlpsFromArcSin(x, core.value);
         worst = std::max(worst, std::fabs(ulps));
@@ -316,7 +316,7 @@ TEST(SpecimenAgainstMpfr, ArcSinCorrectlyRoundedAwayFromOne) {
     }
     ExpectArcSinAccurate(values, "away from 1");
     for (const long double x : {std::nextafter(1.0L, 2.0L), -1.5L, 2.0L}) {
-        EXPECT_EQ(CoreOutcome([&] { return calc::ArcSin(x); }).fault, Fault::InvalidOp) << Hex(x);
+        EXPECT_EQ(CoreOutcome([&] { return calc::ArcSin(calc::FromX87(x)); }).fault, Fault::InvalidOp) << Hex(x);
     }
 }
 

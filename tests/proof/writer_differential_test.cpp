@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <vector>
+#include "tests/support/Gcc12Restrict.h"
 
 namespace proof {
 namespace {
@@ -37,7 +38,7 @@ long double RandomHardCase(Random& random) {
 }
 
 void ExpectFloatToStr(long double x, char separator, int& failures) {
-    const std::string core = calc::FloatToStr(x, separator);
+    const std::string core = calc::FloatToStr(calc::FromX87(x), separator);
     const std::string model = ModelFloatToStr(x, separator);
     if (core == model) return;
     ++failures;
@@ -77,7 +78,7 @@ TEST(WriterAgainstExactRounding, FloatToStrAtItsBoundaries) {
 }
 
 void ExpectRateText(long double x, char separator, int& failures) {
-    const auto core = CoreOutcome([&] { return calc::RateText(x, separator); });
+    const auto core = CoreOutcome([&] { return calc::RateText(calc::FromX87(x), separator); });
     const auto model = ModelRateText(x, separator);
     if (core == model) return;
     ++failures;
@@ -128,7 +129,7 @@ TEST(WriterAgainstExactRounding, RoundMatchesMpfr) {
         long double x = (i % 3 == 0) ? static_cast<long double>(random.Between(-(1LL << 62), 1LL << 62)) + 0.5L
                                      : RandomExtended(random, -3, 64);
         if (i % 7 == 0) x = std::trunc(x) + (random.Chance(50) ? 0.5L : -0.5L);
-        const auto core = CoreOutcome([&] { return calc::Round(x); });
+        const auto core = CoreOutcome([&] { return calc::Round(calc::FromX87(x)); });
         const auto model = ModelRound(x);
         if (core == model) continue;
         ++failures;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calc/errors.h"
+#include "calc/extended.h"
 
 #include <array>
 #include <cmath>
@@ -31,11 +32,19 @@ struct Outcome {
 template <class T>
 bool operator==(const Outcome<T>& a, const Outcome<T>& b);
 
+// A core value as the model holds it: an extended value as the x87 long
+// double, exactly; anything else as it is.
+template <class T>
+T AsModel(T x) {
+    return x;
+}
+inline long double AsModel(calc::Extended x) { return calc::ToX87(x); }
+
 // Runs a core call and records its value or the calculation error it threw.
 template <class Call>
-auto CoreOutcome(Call call) -> Outcome<decltype(call())> {
+auto CoreOutcome(Call call) -> Outcome<decltype(AsModel(call()))> {
     try {
-        return {Fault::None, call()};
+        return {Fault::None, AsModel(call())};
     } catch (const calc::EConvertError&) {
         return {Fault::ConvertError, {}};
     } catch (const calc::EZeroDivide&) {
