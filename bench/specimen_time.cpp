@@ -6,8 +6,8 @@
 //   bench/specimen_time [SPECIMENS]
 // Cross-built for ARM64 by hand against the arm64 preset's core (with the
 // definition that `calc` gives whoever links it, for its software type):
-//   aarch64-linux-gnu-g++ -std=c++20 -O2 -DGBT4334_SOFT_EXTENDED -I. bench/specimen_time.cpp \
-//       build/arm64/calc/libcalc.a -o specimen_time
+//   aarch64-linux-gnu-g++ -std=c++20 -O2 -DGBT4334_SOFT_EXTENDED -I. -o specimen_time
+//       bench/specimen_time.cpp build/arm64/calc/libcalc.a                (one command)
 //   qemu-aarch64 -L /usr/aarch64-linux-gnu ./specimen_time
 #include "calc/fpenv.h"
 #include "calc/specimen.h"
