@@ -5,7 +5,7 @@
 #include "GifPicture.h"
 #include "GroupBoxStyle.h"
 
-#include "DecimalSeparator.h"
+#include "QtDecimalSeparator.h"
 #include "form/Handlers.h"
 #include "form/Queries.h"
 

@@ -27,8 +27,9 @@ foreach(program gbt4334 gbt4334-calc)
     endif()
 endforeach()
 
-# The desktop integration of a freedesktop.org desktop (Linux and the BSDs).
-if(UNIX AND NOT APPLE)
+# The desktop integration of a freedesktop.org desktop (Linux and the BSDs): the
+# window's, so a build of the tool alone has none.
+if(UNIX AND NOT APPLE AND TARGET gbt4334)
     get_property(desktop_file GLOBAL PROPERTY GBT4334_DESKTOP_FILE)
     get_property(metainfo_file GLOBAL PROPERTY GBT4334_METAINFO_FILE)
     if(desktop_file)
@@ -79,15 +80,52 @@ if(WIN32)
     return()
 endif()
 
-# The Debian package: `cpack -G DEB`.
+# The Debian package: `cpack -G DEB`. With the window it is gbt4334; a build of
+# the tool alone (as for another processor, without Qt) makes gbt4334-calc.
 set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # gbt4334_<version>_<arch>.deb
+if(NOT TARGET gbt4334)
+    set(CPACK_DEBIAN_PACKAGE_NAME gbt4334-calc)
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "Computes a tube strip specimen's surface area, the two corrosion rates of an
+as-delivered and of a sensitized specimen, and the ratio of the summed sensitized
+rates to the summed as-delivered rates, for the intergranular-corrosion test of
+stainless-steel tubes by GB/T4334.4. This package holds the command-line tool
+gbt4334-calc alone, for scripts: it prints exactly what the window gbt4334 shows.")
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # <package>_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps names the libraries the programs link (libqt6core6, libqt6gui6 -
 # which also holds the xcb platform plugin -, libqt6widgets6, libc6, libstdc++6) with
 # the versions they need. Nothing links the fonts: the window's Tahoma comes with
 # Wine's fonts and its Chinese text needs a CJK font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-wine")
+if(TARGET gbt4334)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-wine")
+endif()
+if(CMAKE_CROSSCOMPILING)
+    # Debian's name of the processor built for: cpack would name the host's.
+    set(debian_architectures aarch64=arm64 x86_64=amd64)
+    list(FILTER debian_architectures INCLUDE REGEX "^${CMAKE_SYSTEM_PROCESSOR}=")
+    if(NOT debian_architectures)
+        message(FATAL_ERROR "No Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}")
+    endif()
+    string(REGEX REPLACE "^.*=" "" CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${debian_architectures}")
+    # The cross tree's libraries are not installed as that architecture's
+    # packages, so cpack's own dpkg-shlibdeps finds none of them: cpack runs it
+    # itself, on the staged programs, with the cross tree's libraries and the
+    # shlibs of Debian's cross packages (cmake/CrossShlibdeps.cmake).
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_GBT4334_CROSS_LIBRARIES ${CMAKE_FIND_ROOT_PATH})
+    list(TRANSFORM CPACK_GBT4334_CROSS_LIBRARIES APPEND /lib)
+    set(programs)
+    foreach(program gbt4334 gbt4334-calc)
+        if(TARGET ${program})
+            list(APPEND programs "$<TARGET_FILE:${program}>")
+        endif()
+    endforeach()
+    set(CPACK_GBT4334_PROGRAMS_FILE ${PROJECT_BINARY_DIR}/CPackPrograms.cmake)
+    file(GENERATE OUTPUT ${CPACK_GBT4334_PROGRAMS_FILE} CONTENT "set(gbt4334_programs \"${programs}\")\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CrossShlibdeps.cmake)
+endif()
 
 include(CPack)

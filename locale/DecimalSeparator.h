@@ -1,17 +1,13 @@
-// The decimal separator in force for the user: the one thing both the window
-// and the command-line tool take from the environment, read the same way by
-// both so that they always agree.
+// The decimal separator in force for the user, as the command-line tool reads
+// it from the environment. The window reads Qt's (QtDecimalSeparator.h); the
+// two agree, and a test holds them to it.
 #pragma once
-
-class QLocale;
 
 namespace gbt4334 {
 
-// The locale's decimal point when it is exactly one single-byte (ASCII)
-// character, "." otherwise.
-char DecimalSeparatorOf(const QLocale& locale);
-
-// DecimalSeparatorOf(QLocale::system()): follows LC_ALL, LC_NUMERIC and LANG.
+// The decimal point of the locale named by LC_ALL, LC_NUMERIC or LANG (the
+// first that is set and not empty) when it is exactly one single-byte (ASCII)
+// character, "." otherwise: for "C", "POSIX", an unknown locale or none.
 // On Windows, the decimal symbol of the user's regional settings, by the same
 // rule.
 char SystemDecimalSeparator();

@@ -6,13 +6,14 @@
 #include "WindowFixture.h"
 
 #include "BoxText.h"
-#include "DecimalSeparator.h"
+#include "QtDecimalSeparator.h"
 #include "Placement.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -186,7 +187,7 @@ TEST_F(CommaLocale, FieldsAreReadAndWrittenWithTheComma) {
     // A LocaleChange makes the window read the separator again.
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(form.get(), &change);
-    EXPECT_EQ(form->DecimalSeparator(), gbt4334::SystemDecimalSeparator());
+    EXPECT_EQ(form->DecimalSeparator(), gbt4334::DecimalSeparatorOf(QLocale::system()));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,9 +36,20 @@ void CloseFd(int& fd) {
 // The test itself must survive writing to a child that has already ended.
 void IgnoreSigpipeHere() { std::signal(SIGPIPE, SIG_IGN); }
 
+// The words the tool is started through: its emulator when it is built for
+// another processor (a program under the emulator cannot start another such
+// program by itself), none otherwise.
+std::vector<std::string> Launcher() {
+    std::vector<std::string> words;
+    std::istringstream text(GBT4334_CALC_LAUNCHER);
+    for (std::string word; text >> word;) words.push_back(word);
+    return words;
+}
+
 int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, int in,
           int out, int err, bool ignoreSigpipe) {
-    std::vector<std::string> argvText{ToolPath()};
+    std::vector<std::string> argvText = Launcher();
+    argvText.push_back(ToolPath());
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : argvText) argv.push_back(a.data());

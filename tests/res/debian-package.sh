@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Makes the .deb with CPack and checks its control data and its contents, the
-# documents among them.
+# documents among them, and runs the installed tool.
 # Usage: debian-package.sh <build folder> <application id> <programs, comma-separated> <version> <maintainer>
+#                          [<Debian architecture> [<launcher>...]]
+# The architecture is the host's unless named; the launcher (an emulator and its
+# arguments) starts a program built for another processor.
+# With the window the package is gbt4334; with the tool alone, gbt4334-calc.
 # Exits 77 (skipped) when neither program is built: a package without them is no use.
 set -euo pipefail
 build=$1 id=$2 version=$4 maintainer=$5
+architecture=${6:-$(dpkg --print-architecture)}
+launcher=("${@:7}")
 IFS=, read -r -a programs <<< "$3"
 if [ ${#programs[@]} -eq 0 ]; then
     echo "neither gbt4334 nor gbt4334-calc is built: no package to check"
@@ -14,16 +20,20 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>&1 || { cat "$out/cpack.log" >&2; exit 1; }
-deb=$out/gbt4334_${version}_$(dpkg --print-architecture).deb
+window=no
+[[ " ${programs[*]} " == *" gbt4334 "* ]] && window=yes
+package=gbt4334
+[ "$window" = yes ] || package=gbt4334-calc
+deb=$out/${package}_${version}_${architecture}.deb
 [ -f "$deb" ] || { echo "no $(basename "$deb")" >&2; ls "$out" >&2; exit 1; }
 
 fail=0
 complain() { echo "$*" >&2; fail=1; }
 field() { dpkg-deb --field "$deb" "$1"; }
 
-[ "$(field Package)" = gbt4334 ] || complain "Package: $(field Package)"
+[ "$(field Package)" = "$package" ] || complain "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || complain "Version: $(field Version)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || complain "Architecture: $(field Architecture)"
+[ "$(field Architecture)" = "$architecture" ] || complain "Architecture: $(field Architecture)"
 [ "$(field Maintainer)" = "$maintainer" ] || complain "Maintainer: $(field Maintainer)"
 [ "$(field Section)" = science ] || complain "Section: $(field Section)"
 [ -n "$(field Description)" ] || complain "no Description"
@@ -31,22 +41,29 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # The names in Depends, without versions or alternatives.
 depends=$(field Depends)
 mapfile -t names < <(tr ',|' '\n\n' <<< "$depends" | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$')
-needed=(fonts-noto-cjk fonts-wine)
-for p in "${programs[@]}"; do
-    case $p in
-    gbt4334) needed+=(libqt6core6 libqt6gui6 libqt6widgets6) ;;
-    gbt4334-calc) needed+=(libqt6core6) ;;
-    esac
-done
+# Every program links the C and C++ libraries; the window Qt and its fonts.
+# Each by its plain name: never a cross package's or an architecture-qualified one.
+[[ $depends != *-cross* && ! $depends =~ [a-z0-9]:[a-z] ]] || complain "Depends names a cross package: $depends"
+needed=(libc6 libstdc++6)
+[ "$window" = yes ] && needed+=(fonts-noto-cjk fonts-wine libqt6core6 libqt6gui6 libqt6widgets6)
 for n in "${needed[@]}"; do
     printf '%s\n' "${names[@]}" | grep -qx -- "$n" || complain "Depends lacks $n: $depends"
 done
 
 # The contents: the installed tree under /usr.
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-wanted=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
-        ./usr/share/icons/hicolor/scalable/apps/gbt4334.svg)
-for n in 16 24 32 48 64 128 256; do wanted+=("./usr/share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
+desktop=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+         ./usr/share/icons/hicolor/scalable/apps/gbt4334.svg)
+for n in 16 24 32 48 64 128 256; do desktop+=("./usr/share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
+# The desktop integration is the window's; without it, none.
+wanted=()
+if [ "$window" = yes ]; then
+    wanted+=("${desktop[@]}")
+else
+    for d in "${desktop[@]}"; do
+        ! grep -qxF -- "$d" <<< "$contents" || complain "the package of the tool alone has $d"
+    done
+fi
 for p in "${programs[@]}"; do wanted+=("./usr/bin/$p"); done
 doc=./usr/share/doc/gbt4334
 guides=("$doc/user-guide.zh-CN.html" "$doc/user-guide.en.html")
@@ -85,7 +102,22 @@ if [ -f "$copyright" ]; then
     [ "$quoted" = "$(sed -n '/^Copyright (c)/,$p' "$source/LICENSE" | tail -n +3)" ] ||
         complain "copyright does not quote LICENSE"
 fi
-grep -q 'LGPL-3' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name Qt's licence"
+if [[ " ${programs[*]} " == *" gbt4334 "* ]]; then
+    grep -q 'LGPL-3' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name Qt's licence"
+else
+    ! grep -q 'Qt' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES names Qt, which the tool does not use"
+fi
+grep -q 'libstdc++6' "$root/$doc/THIRD-PARTY-NOTICES" || complain "THIRD-PARTY-NOTICES does not name GCC's run-time libraries"
 
+# The installed tool runs: its version, and one calculation with a decimal
+# comma (the arithmetic, the writer and the option together).
+tool=$root/usr/bin/gbt4334-calc
+if [ -f "$tool" ]; then
+    shown=$(env -i LC_ALL=C "${launcher[@]}" "$tool" --version) || complain "the installed gbt4334-calc --version failed"
+    [[ $shown == "gbt4334-calc $version"* ]] || complain "the installed gbt4334-calc --version says: $shown"
+    rates=$(env -i LC_ALL=C "${launcher[@]}" "$tool" --decimal-separator=, 25 2 30 10 10,5 10,45 10,4 2 2) ||
+        complain "the installed gbt4334-calc failed to calculate"
+    [ "$rates" = "31,46/31,46" ] || complain "the installed gbt4334-calc calculates: $rates"
+fi
 [ "$fail" -eq 0 ] && echo "$(basename "$deb"): Depends: $depends"
 exit "$fail"

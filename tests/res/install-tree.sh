@@ -16,12 +16,16 @@ fail=0
 complain() { echo "$*" >&2; fail=1; }
 
 sizes=(16 24 32 48 64 128 256)
-expected=(
-    "share/applications/$id.desktop"
-    "share/metainfo/$id.metainfo.xml"
-    share/icons/hicolor/scalable/apps/gbt4334.svg
-)
-for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
+# The desktop integration is the window's: a build of the tool alone has none.
+expected=()
+if [[ " ${programs[*]} " == *" gbt4334 "* ]]; then
+    expected+=(
+        "share/applications/$id.desktop"
+        "share/metainfo/$id.metainfo.xml"
+        share/icons/hicolor/scalable/apps/gbt4334.svg
+    )
+    for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/gbt4334.png"); done
+fi
 for p in "${programs[@]}"; do expected+=("bin/$p"); done
 # The documents: the user guides, the licence and the notices; the tool's man page.
 for doc in copyright THIRD-PARTY-NOTICES user-guide.zh-CN.html user-guide.en.html; do

@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "QtDecimalSeparator.h"
 
 #include <QLocale>
 #include <QString>
@@ -12,7 +12,5 @@ char DecimalSeparatorOf(const QLocale& locale) {
     }
     return '.';
 }
-
-char SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
 
 } // namespace gbt4334
