@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace proof {
@@ -79,6 +80,7 @@ TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
     Random random(20261220);
     const int cases = Scaled(100000);
     int differences = 0;
+    std::set<std::string> endings; // "outcome failure" of every command seen
     for (int i = 0; i < cases && differences < 10; ++i) {
         twin::Specimens s{RandomSpecimen(random), RandomSpecimen(random), random.Chance(30) ? ',' : '.'};
         if (s.separator == ',') {
@@ -92,6 +94,7 @@ TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
         }
         const twin::Run own = twin::kOwnCore.run(s);
         const twin::Run other = twin::kOtherCore.run(s);
+        for (const auto& ending : own.endings) endings.insert(ending.substr(0, ending.find(' ', 2)));
         if (!(own == other)) {
             ++differences;
             ADD_FAILURE() << "the two types differ on " << Describe(s) << ": '" << own.rate << "' '" << own.addRate
@@ -101,6 +104,12 @@ TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
     }
     std::printf("%d specimens through both commands on both types, %d differences, %.1f s\n", cases, differences,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // The specimens reach every way a command ends: completed, refused after a
+    // message, and failed with a text that is no number, a division by zero
+    // and an overflow.
+    for (const char* ending : {"0 0", "1 0", "2 1", "2 2", "2 4"}) {
+        EXPECT_TRUE(endings.count(ending)) << "no command ended as '" << ending << "'";
+    }
 }
 
 TEST(PipelineDifferential, RandomValuesGiveTheSameStepsOnBothTypes) {
