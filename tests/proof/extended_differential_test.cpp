@@ -150,11 +150,16 @@ void CheckWiden(Tally& tally, std::uint32_t bits) {
 
 // The core's checked steps on the build's core and on the other one; the
 // slow ones (the arcsine, the exact decimal expansion) only when `slowToo`.
+void CheckDivide(Tally& tally, Bits a, Bits b) {
+    tally.Check("Divide", twin::kOwnCore.divide(a, b), twin::kOtherCore.divide(a, b),
+                [&] { return Hex(a) + ", " + Hex(b); });
+}
+
 void CheckSteps(Tally& tally, Bits a, Bits b, bool slowToo = true) {
     const auto& own = twin::kOwnCore;
     const auto& other = twin::kOtherCore;
     const auto operand = [&] { return Hex(a); };
-    tally.Check("Divide", own.divide(a, b), other.divide(a, b), [&] { return Hex(a) + ", " + Hex(b); });
+    CheckDivide(tally, a, b);
     tally.Check("Sqrt", own.sqrt(a), other.sqrt(a), operand);
     tally.Check("NarrowToSingle", own.narrowToSingle(a), other.narrowToSingle(a), operand);
     tally.Check("Round", own.round(a), other.round(a), operand);
@@ -306,8 +311,11 @@ TEST(ExtendedDifferential, EveryPairOfEdgeOperands) {
     Tally tally;
     for (const Bits a : values) {
         CheckUnary(tally, a);
-        for (const Bits b : values) CheckBinary(tally, a, b, integers[(a.significand ^ b.signAndExponent) % integers.size()]);
-        for (const Bits b : {values[0], values[2], values[values.size() / 3]}) CheckSteps(tally, a, b);
+        for (const Bits b : values) {
+            CheckBinary(tally, a, b, integers[(a.significand ^ b.signAndExponent) % integers.size()]);
+            CheckDivide(tally, a, b);
+        }
+        CheckSteps(tally, a, a);
     }
     for (const std::uint32_t f : {0x0u, 0x1u, 0x2u, 0x7fffffu, 0x800000u, 0x800001u, 0x3f800000u, 0x7f7fffffu,
                                   0x7f800000u, 0x7fc00000u, 0x7f800001u, 0x7fffffffu}) {
