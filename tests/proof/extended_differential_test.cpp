@@ -66,6 +66,11 @@ public:
         if (hard == soft) return;
         if (++entry.faults <= 5) ADD_FAILURE() << op << "(" << operands() << "): the two types differ";
     }
+    std::int64_t Differences() const {
+        std::int64_t total = 0;
+        for (const auto& entry : entries_) total += static_cast<std::int64_t>(entry.second.faults);
+        return total;
+    }
     void Print(const char* what, double seconds) const {
         std::printf("%s, %.1f s:\n", what, seconds);
         for (const auto& [op, entry] : entries_) {
@@ -336,6 +341,7 @@ TEST(ExtendedDifferential, RandomOperands) {
         CheckUnary(tally, a);
         CheckBinary(tally, a, b, RandomInteger(random));
         CheckWiden(tally, static_cast<std::uint32_t>(random.Bits()));
+        PrintProgress("random operands", i + 1, 10000000, tally.Differences(), SecondsSince(start));
     }
     tally.Print("Random operands", SecondsSince(start));
 }
@@ -348,6 +354,7 @@ TEST(ExtendedDifferential, RandomOperandsThroughTheCheckedSteps) {
     for (int i = 0; i < cases; ++i) {
         const Bits a = RandomValue(random);
         CheckSteps(tally, a, RandomPartner(random, a), i % 4 == 0);
+        PrintProgress("checked steps", i + 1, 2000000, tally.Differences(), SecondsSince(start));
     }
     tally.Print("Random operands through the checked steps", SecondsSince(start));
 }

@@ -95,6 +95,8 @@ TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
         const twin::Run own = twin::kOwnCore.run(s);
         const twin::Run other = twin::kOtherCore.run(s);
         for (const auto& ending : own.endings) endings.insert(ending.substr(0, ending.find(' ', 2)));
+        PrintProgress("specimens", i + 1, 500000, differences,
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!(own == other)) {
             ++differences;
             ADD_FAILURE() << "the two types differ on " << Describe(s) << ": '" << own.rate << "' '" << own.addRate
@@ -137,6 +139,8 @@ TEST(PipelineDifferential, RandomValuesGiveTheSameStepsOnBothTypes) {
                                  random.Digits(static_cast<std::size_t>(random.Between(0, 25))) +
                                  (random.Chance(50) ? "E" + std::to_string(random.Between(-4960, 4960)) : "");
         check(own.fieldValue(text, '.'), other.fieldValue(text, '.'), "FieldValue '" + text + "'");
+        PrintProgress("areas, rates and field texts", i + 1, 500000, differences,
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::printf("%d areas, rates and field texts on both types, %d differences, %.1f s\n", cases, differences,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
