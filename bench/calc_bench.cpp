@@ -1,5 +1,7 @@
 // How long the core takes for each step of a calculation, and for a whole
-// specimen from its nine field texts to its result text.
+// specimen from its nine field texts to its result text, on the extended
+// type the build chose (the name is in the context the benchmark prints);
+// and each extended operation on both types side by side.
 #include "calc/arithmetic.h"
 #include "calc/commands.h"
 #include "calc/fields.h"
@@ -10,12 +12,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// The printed context names the arithmetic the core's figures are for.
+const bool kArithmeticNamed = [] {
+    benchmark::AddCustomContext("arithmetic", calc::kArithmeticName);
+    return true;
+}();
 
 // OD 25, WT 2, length 30, width 10; weighings 10.5, 10.45, 10.4; periods 2, 2.
 void BM_SpecimenArea(benchmark::State& state) {
@@ -86,10 +95,59 @@ void RunArcSin(benchmark::State& state, ArcSin arcsin) {
 }
 void BM_ArcSin(benchmark::State& state) { RunArcSin(state, calc::ArcSin); }
 BENCHMARK(BM_ArcSin);
+#if defined(GBT4334_HAS_X87_LONG_DOUBLE)
 void BM_LibraryArcSin(benchmark::State& state) {
-    RunArcSin(state, [](calc::Extended x) { return std::asin(x); });
+    RunArcSin(state, [](calc::Extended x) { return std::asin(calc::ToX87(x)); });
 }
 BENCHMARK(BM_LibraryArcSin);
+#endif
+
+// Each operation of the extended format on both types, where both exist:
+// operands from the specimen's magnitudes, one per call in turn.
+template <class T>
+std::vector<T> Operands() {
+    std::mt19937_64 random(4334);
+    std::vector<T> values;
+    while (values.size() < 1024) {
+        const auto numerator = static_cast<std::int64_t>(random() % 1000000 + 1);
+        values.push_back(T(numerator) / T(std::int64_t{997}));
+    }
+    return values;
+}
+
+template <class T, class Operation>
+void RunOperation(benchmark::State& state, Operation operation) {
+    const std::vector<T> values = Operands<T>();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(operation(values[i], values[i + 1]));
+        i = (i + 2) & (values.size() - 1);
+    }
+}
+
+template <class T>
+void BM_Add(benchmark::State& state) { RunOperation<T>(state, [](T a, T b) { return a + b; }); }
+template <class T>
+void BM_Multiply(benchmark::State& state) { RunOperation<T>(state, [](T a, T b) { return a * b; }); }
+template <class T>
+void BM_Divide(benchmark::State& state) { RunOperation<T>(state, [](T a, T b) { return a / b; }); }
+template <class T>
+void BM_SquareRoot(benchmark::State& state) { RunOperation<T>(state, [](T a, T) { return SquareRoot(a); }); }
+template <class T>
+void BM_NarrowToFloat(benchmark::State& state) { RunOperation<T>(state, [](T a, T) { return static_cast<float>(a); }); }
+
+#if defined(GBT4334_HAS_X87_LONG_DOUBLE)
+BENCHMARK(BM_Add<calc::HardwareExtended>);
+BENCHMARK(BM_Multiply<calc::HardwareExtended>);
+BENCHMARK(BM_Divide<calc::HardwareExtended>);
+BENCHMARK(BM_SquareRoot<calc::HardwareExtended>);
+BENCHMARK(BM_NarrowToFloat<calc::HardwareExtended>);
+#endif
+BENCHMARK(BM_Add<calc::SoftwareExtended>);
+BENCHMARK(BM_Multiply<calc::SoftwareExtended>);
+BENCHMARK(BM_Divide<calc::SoftwareExtended>);
+BENCHMARK(BM_SquareRoot<calc::SoftwareExtended>);
+BENCHMARK(BM_NarrowToFloat<calc::SoftwareExtended>);
 
 void BM_FieldValue(benchmark::State& state) {
     std::string text = "20.0876";

@@ -63,6 +63,8 @@ public:
     }
     static constexpr HardwareExtended Infinity() { return FromX87(HUGE_VALL); }
     static constexpr HardwareExtended SmallestNormal() { return FromX87(LDBL_MIN); }
+    static constexpr HardwareExtended SmallestSubnormal() { return FromX87(LDBL_TRUE_MIN); }
+    static constexpr HardwareExtended Largest() { return FromX87(LDBL_MAX); }
 
     bool Negative() const { return (SignAndExponent() & 0x8000) != 0; }
     int BiasedExponent() const { return SignAndExponent() & kExponentField; }

@@ -219,8 +219,11 @@ X SquareRoot(X x) {
     const UInt128 radicand = odd ? Make(u.significand, 0) : Make(u.significand >> 1, u.significand << 63);
     const int exponent = odd ? (u.exponent - 1) / 2 : u.exponent / 2;
 
-    // A first root from the top word, bit by bit, exceeds the true one; then
-    // Newton's steps in integers descend onto the floor of the square root.
+    // A first root from the top word, bit by bit: r0 = (floor(sqrt(top)) + 1)
+    // 2^32 lies above the true root s by less than 2^32. One integer Newton
+    // step from above, r1 = floor((r0 + floor(M / r0)) / 2), never falls below
+    // floor(s) and is off by (r0 - s)^2 / (2 r0) < 2^64 / 2^64 = 1 at most:
+    // floor(s) or one more, which the square decides.
     const std::uint64_t top = High(radicand);
     std::uint64_t rootOfTop = 0;
     for (int bit = 31; bit >= 0; --bit) {
@@ -228,13 +231,12 @@ X SquareRoot(X x) {
         if (trial * trial <= top) rootOfTop = trial;
     }
     std::uint64_t root = rootOfTop >= 0xffffffffU ? ~std::uint64_t{0} : (rootOfTop + 1) << 32;
-    for (;;) {
-        if (High(radicand) >= root) break; // radicand / root >= 2^64 > root: root is the floor
+    if (High(radicand) < root) { // else radicand / root >= 2^64 > root: root is already the floor
         std::uint64_t unused = 0;
         const std::uint64_t quotient = detail::DivideWide(radicand, root, unused);
-        if (quotient >= root) break;
-        root = quotient + (root - quotient) / 2;
+        if (quotient < root) root = quotient + (root - quotient) / 2;
     }
+    if (detail::MultiplyWide(root, root) > radicand) --root;
     // Nearest: up when the radicand exceeds (root + 1/2)^2, never a tie.
     const UInt128 rest = radicand - detail::MultiplyWide(root, root);
     if (rest > UInt128{root}) {

@@ -73,6 +73,8 @@ public:
     static constexpr SoftwareExtended TimesPowerOfTwo(std::uint64_t n, int power) { return FromMagnitude(false, n, power); }
     static constexpr SoftwareExtended Infinity() { return FromFields(false, kExponentField, kIntegerBit); }
     static constexpr SoftwareExtended SmallestNormal() { return FromFields(false, 1, kIntegerBit); }
+    static constexpr SoftwareExtended SmallestSubnormal() { return FromFields(false, 0, 1); }
+    static constexpr SoftwareExtended Largest() { return FromFields(false, kExponentField - 1, ~std::uint64_t{0}); }
 
     constexpr bool Negative() const { return (signAndExponent_ & 0x8000) != 0; }
     constexpr int BiasedExponent() const { return signAndExponent_ & kExponentField; }

@@ -1,6 +1,7 @@
 // gbt4334-calc: the calculator's commands from the command line, one run or
 // a CSV batch, printing exactly what the window would show.
 #include "DecimalSeparator.h"
+#include "calc/extended.h"
 #include "calc/fpenv.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
@@ -42,7 +43,8 @@ int Run(const Options& options, Output& out) {
         out.Flush();
         return kExitSuccess;
     case Options::Mode::Version:
-        out.Write(std::string(kProgramName) + " " + gbt4334::kVersion + "\n");
+        // The arithmetic too, so that a signed result can be traced to its build.
+        out.Write(std::string(kProgramName) + " " + gbt4334::kVersion + " (" + calc::kArithmeticName + ")\n");
         out.Flush();
         return kExitSuccess;
     case Options::Mode::Single:

@@ -3,7 +3,8 @@
 
 #include "raised.h"
 
-#include "x87.h"
+#include "extended_literal.h"
+#include "extended_print.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-using calc_test::X87;
+using calc_test::operator""_x;
 
 using calc::Extended;
 using calc_test::Raised;
@@ -29,33 +30,33 @@ TEST(Divide, FaultsAsTheProcessorWould) {
         Raised raised;
     };
     const Case cases[] = {
-        {X87(1.0L), X87(0.0L), Raised::ZeroDivide},
-        {-X87(1.0L), X87(0.0L), Raised::ZeroDivide},
-        {X87(1.0L), -X87(0.0L), Raised::ZeroDivide},
-        {X87(LDBL_TRUE_MIN), X87(0.0L), Raised::ZeroDivide},
-        {X87(0.0L), X87(0.0L), Raised::InvalidOp},
-        {-X87(0.0L), X87(0.0L), Raised::InvalidOp},
-        {X87(0.0L), -X87(0.0L), Raised::InvalidOp},
-        {X87(0.0L), X87(1.0L), Raised::Nothing},
-        {X87(1.0L), X87(1e-4000L), Raised::Nothing}, // huge, but within the extended range
+        {1.0_x, 0.0_x, Raised::ZeroDivide},
+        {-1.0_x, 0.0_x, Raised::ZeroDivide},
+        {1.0_x, -0.0_x, Raised::ZeroDivide},
+        {Extended::SmallestSubnormal(), 0.0_x, Raised::ZeroDivide},
+        {0.0_x, 0.0_x, Raised::InvalidOp},
+        {-0.0_x, 0.0_x, Raised::InvalidOp},
+        {0.0_x, -0.0_x, Raised::InvalidOp},
+        {0.0_x, 1.0_x, Raised::Nothing},
+        {1.0_x, 1e-4000_x, Raised::Nothing}, // huge, but within the extended range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.a << " / " << c.b);
         EXPECT_EQ(RaisedBy([&] { calc::Divide(c.a, c.b); }), c.raised);
     }
-    EXPECT_EQ(calc::Divide(X87(1.0L), X87(3.0L)), X87(1.0L) / X87(3.0L));
-    EXPECT_EQ(calc::Divide(X87(10.0L), X87(4.0L)), X87(0x1.4p+1L));
+    EXPECT_EQ(calc::Divide(1.0_x, 3.0_x), 1.0_x / 3.0_x);
+    EXPECT_EQ(calc::Divide(10.0_x, 4.0_x), 0x1.4p+1_x);
 }
 
 TEST(Sqrt, IsCorrectlyRoundedAndRefusesNegatives) {
-    EXPECT_EQ(calc::Sqrt(X87(2.0L)), X87(0xb.504f333f9de6484p-3L));
-    EXPECT_EQ(calc::Sqrt(X87(625.0L)), X87(25.0L));
-    EXPECT_EQ(calc::Sqrt(X87(0.0L)), X87(0.0L));
-    const Extended negativeZero = calc::Sqrt(-X87(0.0L));
-    EXPECT_EQ(negativeZero, X87(0.0L));
+    EXPECT_EQ(calc::Sqrt(2.0_x), 0xb.504f333f9de6484p-3_x);
+    EXPECT_EQ(calc::Sqrt(625.0_x), 25.0_x);
+    EXPECT_EQ(calc::Sqrt(0.0_x), 0.0_x);
+    const Extended negativeZero = calc::Sqrt(-0.0_x);
+    EXPECT_EQ(negativeZero, 0.0_x);
     EXPECT_TRUE(negativeZero.Negative());
-    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-X87(1.0L)); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-X87(LDBL_TRUE_MIN)); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-1.0_x); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-Extended::SmallestSubnormal()); }), Raised::InvalidOp);
 }
 
 // Correctly rounded through the extended value's bits and back: the sign of
@@ -66,14 +67,14 @@ TEST(ArcSin, IsCorrectlyRounded) {
         Extended x, asin;
     };
     const Case cases[] = {
-        {X87(1.0L), X87(0xc.90fdaa22168c235p-3L)},    // pi/2
-        {-X87(1.0L), -X87(0xc.90fdaa22168c235p-3L)},
-        {X87(0.5L), X87(0x8.60a91c16b9b2c23p-4L)},    // pi/6
-        {X87(10.0L) / X87(25.0L), X87(0xd.2b2560739d199cep-5L)},
-        {X87(0x1p-40L), X87(0x1p-40L)},               // the arc equals its sine to 64 bits
-        {X87(LDBL_TRUE_MIN), X87(LDBL_TRUE_MIN)},
-        {X87(0.0L), X87(0.0L)},
-        {-X87(0.0L), -X87(0.0L)},
+        {1.0_x, 0xc.90fdaa22168c235p-3_x},    // pi/2
+        {-1.0_x, -0xc.90fdaa22168c235p-3_x},
+        {0.5_x, 0x8.60a91c16b9b2c23p-4_x},    // pi/6
+        {10.0_x / 25.0_x, 0xd.2b2560739d199cep-5_x},
+        {0x1p-40_x, 0x1p-40_x},               // the arc equals its sine to 64 bits
+        {Extended::SmallestSubnormal(), Extended::SmallestSubnormal()},
+        {0.0_x, 0.0_x},
+        {-0.0_x, -0.0_x},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.x);
@@ -84,7 +85,7 @@ TEST(ArcSin, IsCorrectlyRounded) {
 }
 
 TEST(ArcSin, RefusesSinesBeyondOne) {
-    const Extended cases[] = {X87(0x1.0000000000000002p+0L), -X87(0x1.0000000000000002p+0L), X87(1.5L), -X87(30.0L) / X87(25.0L)};
+    const Extended cases[] = {0x1.0000000000000002p+0_x, -0x1.0000000000000002p+0_x, 1.5_x, -30.0_x / 25.0_x};
     for (Extended x : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << x);
         EXPECT_EQ(RaisedBy([&] { calc::ArcSin(x); }), Raised::InvalidOp);
@@ -97,22 +98,22 @@ TEST(NarrowToSingle, RoundsToNearestEvenAndRefusesWhatWouldBeInfinite) {
         float expected;
     };
     const Case cases[] = {
-        {X87(0x1.fffffefffffffffep+127L), FLT_MAX}, // the largest value below 2^128 - 2^103
-        {-X87(0x1.fffffefffffffffep+127L), -FLT_MAX},
-        {X87(0x1.000001p+0L), 1.0f},                 // a tie: to the even neighbour
-        {X87(0x1.000003p+0L), 0x1.000004p+0f},
-        {X87(0x1.0000010000000002p+0L), 0x1.000002p+0f},
-        {X87(0x1p-149L), std::bit_cast<float>(std::uint32_t{1})},
-        {X87(0x1p-150L), 0.0f},                      // a tie between 0 and 2^-149
-        {X87(0x1.0000000000000002p-150L), std::bit_cast<float>(std::uint32_t{1})},
-        {-X87(0x1p-160L), -0.0f},
-        {X87(31.4578037261962890625L), 31.4578037261962890625f},
+        {0x1.fffffefffffffffep+127_x, FLT_MAX}, // the largest value below 2^128 - 2^103
+        {-0x1.fffffefffffffffep+127_x, -FLT_MAX},
+        {0x1.000001p+0_x, 1.0f},                 // a tie: to the even neighbour
+        {0x1.000003p+0_x, 0x1.000004p+0f},
+        {0x1.0000010000000002p+0_x, 0x1.000002p+0f},
+        {0x1p-149_x, std::bit_cast<float>(std::uint32_t{1})},
+        {0x1p-150_x, 0.0f},                      // a tie between 0 and 2^-149
+        {0x1.0000000000000002p-150_x, std::bit_cast<float>(std::uint32_t{1})},
+        {-0x1p-160_x, -0.0f},
+        {31.4578037261962890625_x, 31.4578037261962890625f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
         EXPECT_EQ(Bits(calc::NarrowToSingle(c.value)), Bits(c.expected));
     }
-    const Extended tooLarge[] = {X87(0x1.ffffffp+127L), -X87(0x1.ffffffp+127L), X87(0x1p128L), X87(1e39L), X87(LDBL_MAX)};
+    const Extended tooLarge[] = {0x1.ffffffp+127_x, -0x1.ffffffp+127_x, 0x1p128_x, 1e39_x, Extended::Largest()};
     for (Extended value : tooLarge) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << value);
         std::string message;

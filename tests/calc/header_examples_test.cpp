@@ -7,7 +7,8 @@
 
 #include "raised.h"
 
-#include "x87.h"
+#include "extended_literal.h"
+#include "extended_print.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-using calc_test::X87;
+using calc_test::operator""_x;
 
 using calc::Extended;
 using calc_test::Raised;
@@ -28,7 +29,7 @@ TEST(HeaderExamples, Writer) {
     const struct {
         Extended value;
         std::int64_t rounded;
-    } rounds[] = {{X87(12.5L), 12}, {X87(13.5L), 14}, {-X87(12.5L), -12}, {X87(0.5L), 0}};
+    } rounds[] = {{12.5_x, 12}, {13.5_x, 14}, {-12.5_x, -12}, {0.5_x, 0}};
     for (const auto& r : rounds) EXPECT_EQ(calc::Round(r.value), r.rounded) << r.value;
 
     // FloatToStr: 0.0001, 123456789012345 fixed; 1E-5, 1.5E16 scientific; zero and
@@ -36,8 +37,8 @@ TEST(HeaderExamples, Writer) {
     const struct {
         Extended value;
         std::string_view text;
-    } texts[] = {{X87(0.0001L), "0.0001"}, {X87(123456789012345.0L), "123456789012345"}, {X87(0.00001L), "1E-5"},
-                 {X87(1.5e16L), "1.5E16"}, {X87(0.0L), "0"}, {X87(0x1p-16400L), "0"}};
+    } texts[] = {{0.0001_x, "0.0001"}, {123456789012345.0_x, "123456789012345"}, {0.00001_x, "1E-5"},
+                 {1.5e16_x, "1.5E16"}, {0.0_x, "0"}, {0x1p-16400_x, "0"}};
     for (const auto& t : texts) EXPECT_EQ(calc::FloatToStr(t.value, '.'), t.text);
 
     // RateText: 0.456 -> "0.46", 0.125 -> "0.12", 0.375 -> "0.38", -0.004 -> "0", 2 -> "2".
@@ -59,7 +60,7 @@ TEST(HeaderExamples, Reader) {
     const struct {
         std::string_view text;
         Extended value;
-    } numbers[] = {{"5.", 5}, {".5", X87(0.5L)}, {".", 0}, {"-.", -X87(0.0L)}, {"1e", 1}, {"1e+", 1}};
+    } numbers[] = {{"5.", 5}, {".5", 0.5_x}, {".", 0}, {"-.", -0.0_x}, {"1e", 1}, {"1e+", 1}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.text);
         const Extended value = calc::StrToFloat(n.text, '.');
@@ -79,12 +80,12 @@ TEST(HeaderExamples, Reader) {
 }
 
 TEST(HeaderExamples, Arithmetic) {
-    EXPECT_EQ(RaisedBy([] { calc::Divide(X87(1.0L), X87(0.0L)); }), Raised::ZeroDivide);
-    EXPECT_EQ(RaisedBy([] { calc::Divide(X87(0.0L), X87(0.0L)); }), Raised::InvalidOp);
-    EXPECT_TRUE(calc::Sqrt(-X87(0.0L)).Negative());
-    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-X87(2.0L)); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::ArcSin(X87(1.5L)); }), Raised::InvalidOp);
-    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(X87(0x1.ffffffp+127L)); }), Raised::Overflow); // 2^128 - 2^103
+    EXPECT_EQ(RaisedBy([] { calc::Divide(1.0_x, 0.0_x); }), Raised::ZeroDivide);
+    EXPECT_EQ(RaisedBy([] { calc::Divide(0.0_x, 0.0_x); }), Raised::InvalidOp);
+    EXPECT_TRUE(calc::Sqrt(-0.0_x).Negative());
+    EXPECT_EQ(RaisedBy([] { calc::Sqrt(-2.0_x); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::ArcSin(1.5_x); }), Raised::InvalidOp);
+    EXPECT_EQ(RaisedBy([] { calc::NarrowToSingle(0x1.ffffffp+127_x); }), Raised::Overflow); // 2^128 - 2^103
 }
 
 TEST(HeaderExamples, Messages) {

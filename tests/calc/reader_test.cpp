@@ -4,7 +4,8 @@
 
 #include "raised.h"
 
-#include "x87.h"
+#include "extended_literal.h"
+#include "extended_print.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-using calc_test::X87;
+using calc_test::operator""_x;
 
 using calc::Extended;
 using calc::FieldValue;
@@ -40,32 +41,32 @@ struct ValueCase {
 
 TEST(StrToFloat, GivesTheCorrectlyRoundedExtendedValue) {
     const ValueCase cases[] = {
-        {" 12.5 ", '.', X87(12.5L)},
-        {"+.5", '.', X87(0.5L)},
-        {"5.", '.', X87(5.0L)},
-        {"1e", '.', X87(1.0L)},
-        {"1e+", '.', X87(1.0L)},
-        {"1E+2", '.', X87(100.0L)},
-        {"1.5e+003", '.', X87(1500.0L)},
-        {"1.e5", '.', X87(100000.0L)},
-        {"1e0000000000002", '.', X87(100.0L)}, // leading zeros keep the exponent below 500
-        {"000012.500", '.', X87(12.5L)},
-        {"  -.5  ", '.', -X87(0.5L)},
-        {"0.1", '.', X87(0.1L)},
-        {"10.45", '.', X87(10.45L)},
-        {"20.0876", '.', X87(20.0876L)},
-        {"1e-2", '.', X87(0.01L)},
-        {"3.14159265358979323", '.', X87(3.14159265358979323L)},
-        {"18446744073709551615", '.', X87(18446744073709551615.0L)}, // 2^64 - 1: 64 bits, exact
-        {"9007199254740993", '.', X87(9007199254740993.0L)},        // 2^53 + 1: needs more than double
-        {"1e27", '.', X87(1e27L)},
-        {"1e-27", '.', X87(1e-27L)},
-        {"123456789e-27", '.', X87(123456789e-27L)},
-        {"1,5", ',', X87(1.5L)},
-        {"-0,25", ',', -X87(0.25L)},
-        {"1?5", '?', X87(1.5L)},
-        {"?5", '?', X87(0.5L)},
-        {"2~75E1", '~', X87(27.5L)},
+        {" 12.5 ", '.', 12.5_x},
+        {"+.5", '.', 0.5_x},
+        {"5.", '.', 5.0_x},
+        {"1e", '.', 1.0_x},
+        {"1e+", '.', 1.0_x},
+        {"1E+2", '.', 100.0_x},
+        {"1.5e+003", '.', 1500.0_x},
+        {"1.e5", '.', 100000.0_x},
+        {"1e0000000000002", '.', 100.0_x}, // leading zeros keep the exponent below 500
+        {"000012.500", '.', 12.5_x},
+        {"  -.5  ", '.', -0.5_x},
+        {"0.1", '.', 0.1_x},
+        {"10.45", '.', 10.45_x},
+        {"20.0876", '.', 20.0876_x},
+        {"1e-2", '.', 0.01_x},
+        {"3.14159265358979323", '.', 3.14159265358979323_x},
+        {"18446744073709551615", '.', 18446744073709551615.0_x}, // 2^64 - 1: 64 bits, exact
+        {"9007199254740993", '.', 9007199254740993.0_x},        // 2^53 + 1: needs more than double
+        {"1e27", '.', 1e27_x},
+        {"1e-27", '.', 1e-27_x},
+        {"123456789e-27", '.', 123456789e-27_x},
+        {"1,5", ',', 1.5_x},
+        {"-0,25", ',', -0.25_x},
+        {"1?5", '?', 1.5_x},
+        {"?5", '?', 0.5_x},
+        {"2~75E1", '~', 27.5_x},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' separator '" << c.separator << "'");
@@ -88,7 +89,7 @@ TEST(StrToFloat, ZeroKeepsItsSign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "'");
         const Extended value = StrToFloat(c.text, c.separator);
-        EXPECT_EQ(value, X87(0.0L));
+        EXPECT_EQ(value, 0.0_x);
         EXPECT_EQ(value.Negative(), c.negative);
     }
 }
@@ -102,13 +103,13 @@ TEST(StrToFloat, ReadsTheWholeExtendedRange) {
         Extended value = 0;
         EXPECT_EQ(RaisedBy([&] { value = StrToFloat(text, '.'); }), Raised::Nothing);
         EXPECT_FALSE(IsInf(value) || IsNaN(value));
-        EXPECT_GT(Abs(value), X87(1e38L));
+        EXPECT_GT(Abs(value), 1e38_x);
     }
     // Too small for the extended range: subnormal or zero, no error.
-    EXPECT_EQ(StrToFloat("1e-4960", '.'), X87(0.0L));
+    EXPECT_EQ(StrToFloat("1e-4960", '.'), 0.0_x);
     const Extended tiny = StrToFloat("1e-4940", '.');
-    EXPECT_GT(tiny, X87(0.0L));
-    EXPECT_LT(tiny, X87(LDBL_MIN));
+    EXPECT_GT(tiny, 0.0_x);
+    EXPECT_LT(tiny, Extended::SmallestNormal());
 }
 
 // The single-precision value of a field, compared bit for bit.
@@ -242,6 +243,7 @@ TEST(FieldValue, ErrorMessagesQuoteTheWholeText) {
     }
 }
 
+#if defined(GBT4334_HAS_X87_LONG_DOUBLE)
 // Random texts in the range where the reader must round correctly, against
 // the C library's reader (correctly rounded in glibc). The process keeps the
 // "C" locale, so its separator is '.'; ours is given as '~' to show that the
@@ -262,11 +264,12 @@ TEST(StrToFloat, AgreesWithACorrectlyRoundedReaderOnRandomTexts) {
 
         const std::string reference = integerPart + "." + fractionPart + "e" + std::to_string(exponent);
         const std::string ours = integerPart + "~" + fractionPart + "E" + std::to_string(exponent);
-        const Extended expected = X87(std::strtold(reference.c_str(), nullptr));
+        const Extended expected = calc::FromX87(std::strtold(reference.c_str(), nullptr));
         SCOPED_TRACE(ours);
         const Extended value = StrToFloat(ours, '~');
         ASSERT_EQ(value, expected) << std::hexfloat << value << " != " << expected;
     }
 }
+#endif
 
 } // namespace

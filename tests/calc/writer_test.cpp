@@ -4,7 +4,8 @@
 
 #include "raised.h"
 
-#include "x87.h"
+#include "extended_literal.h"
+#include "extended_print.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@
 
 namespace {
 
-using calc_test::X87;
+using calc_test::operator""_x;
 
 using calc::Extended;
 using calc::FloatToStr;
@@ -42,28 +43,28 @@ TEST(Round, GoesToTheNearestIntegerTiesToEven) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {X87(12.5L), 12},
-        {X87(13.5L), 14},
-        {-X87(12.5L), -12},
-        {X87(0.5L), 0},
-        {-X87(0.5L), 0},
-        {X87(1.5L), 2},
-        {X87(2.5L), 2},
-        {-X87(1.5L), -2},
-        {-X87(2.5L), -2},
-        {X87(0.0L), 0},
-        {-X87(0.0L), 0},
-        {X87(0x1.fffffffffffffffep-2L), 0},      // the largest extended value below 0.5
-        {X87(0x1.0000000000000002p-1L), 1},      // the smallest above 0.5
-        {-X87(0x1.0000000000000002p-1L), -1},
-        {X87(1000000000000000000.5L), 1000000000000000000},
-        {X87(1000000000000000001.5L), 1000000000000000002},
-        {X87(0x1p62L) + X87(0.5L), 4611686018427387904},
-        {X87(0x1p62L) + X87(1.5L), 4611686018427387906},
-        {X87(0x1.fffffffffffffffcp+62L), kInt64Max},            // 2^63 - 1
-        {X87(0x1.fffffffffffffffap+62L), kInt64Max - 1},        // 2^63 - 1.5, a tie
-        {-X87(0x1p63L), kInt64Min},                             // -2^63
-        {-X87(0x1.fffffffffffffffep+62L), kInt64Min},           // -2^63 + 0.5, a tie towards -2^63
+        {12.5_x, 12},
+        {13.5_x, 14},
+        {-12.5_x, -12},
+        {0.5_x, 0},
+        {-0.5_x, 0},
+        {1.5_x, 2},
+        {2.5_x, 2},
+        {-1.5_x, -2},
+        {-2.5_x, -2},
+        {0.0_x, 0},
+        {-0.0_x, 0},
+        {0x1.fffffffffffffffep-2_x, 0},      // the largest extended value below 0.5
+        {0x1.0000000000000002p-1_x, 1},      // the smallest above 0.5
+        {-0x1.0000000000000002p-1_x, -1},
+        {1000000000000000000.5_x, 1000000000000000000},
+        {1000000000000000001.5_x, 1000000000000000002},
+        {0x1p62_x + 0.5_x, 4611686018427387904},
+        {0x1p62_x + 1.5_x, 4611686018427387906},
+        {0x1.fffffffffffffffcp+62_x, kInt64Max},            // 2^63 - 1
+        {0x1.fffffffffffffffap+62_x, kInt64Max - 1},        // 2^63 - 1.5, a tie
+        {-0x1p63_x, kInt64Min},                             // -2^63
+        {-0x1.fffffffffffffffep+62_x, kInt64Min},           // -2^63 + 0.5, a tie towards -2^63
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
@@ -73,14 +74,14 @@ TEST(Round, GoesToTheNearestIntegerTiesToEven) {
 
 TEST(Round, FailsBeyondTheSigned64BitRange) {
     const Extended cases[] = {
-        X87(0x1p63L),                     // 2^63
-        X87(0x1.fffffffffffffffep+62L),   // 2^63 - 0.5: its tie goes to the even 2^63
-        -X87(0x1.0000000000000002p+63L),  // -2^63 - 1, the next value below -2^63
-        X87(1e19L),
-        -X87(1e19L),
-        X87(1e30L),
-        X87(LDBL_MAX),
-        -X87(LDBL_MAX),
+        0x1p63_x,                     // 2^63
+        0x1.fffffffffffffffep+62_x,   // 2^63 - 0.5: its tie goes to the even 2^63
+        -0x1.0000000000000002p+63_x,  // -2^63 - 1, the next value below -2^63
+        1e19_x,
+        -1e19_x,
+        1e30_x,
+        Extended::Largest(),
+        -Extended::Largest(),
     };
     for (Extended value : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << value);
@@ -96,47 +97,50 @@ struct TextCase {
 
 TEST(FloatToStr, WritesFifteenSignificantDigits) {
     const TextCase cases[] = {
-        {X87(0.46L), '.', "0.46"},
-        {X87(2.0L), '.', "2"},
-        {-X87(1.23L), '.', "-1.23"},
-        {X87(0.0001L), '.', "0.0001"},
-        {X87(0.00001L), '.', "1E-5"},
-        {X87(123456789012345.0L), '.', "123456789012345"},
-        {X87(12345678901234.56L), '.', "12345678901234.6"},
-        {X87(1e15L), '.', "1E15"},
-        {X87(999999999999999.99L), '.', "1E15"},
-        {X87(1.5e16L), '.', "1.5E16"},
-        {-X87(1.5e16L), '.', "-1.5E16"},
-        {X87(12.5L), '.', "12.5"},
-        {X87(0.001L), '.', "0.001"},
-        {X87(0.000123L), '.', "0.000123"},
-        {X87(100000000000000.0L), '.', "100000000000000"},      // E = 15, still fixed
-        {X87(999999999999999.4L), '.', "999999999999999"},
-        {X87(123456789012345678.0L), '.', "1.23456789012346E17"},
-        {X87(1.5e-10L), '.', "1.5E-10"},
-        {X87(1e100L), '.', "1E100"},
-        {X87(9.999999999999995L), '.', "10"},                   // the carry runs out of the first digit
-        {X87(0.9999999999999999L), '.', "1"},
+        {0.46_x, '.', "0.46"},
+        {2.0_x, '.', "2"},
+        {-1.23_x, '.', "-1.23"},
+        {0.0001_x, '.', "0.0001"},
+        {0.00001_x, '.', "1E-5"},
+        {123456789012345.0_x, '.', "123456789012345"},
+        {12345678901234.56_x, '.', "12345678901234.6"},
+        {1e15_x, '.', "1E15"},
+        {999999999999999.99_x, '.', "1E15"},
+        {1.5e16_x, '.', "1.5E16"},
+        {-1.5e16_x, '.', "-1.5E16"},
+        {12.5_x, '.', "12.5"},
+        {0.001_x, '.', "0.001"},
+        {0.000123_x, '.', "0.000123"},
+        {100000000000000.0_x, '.', "100000000000000"},      // E = 15, still fixed
+        {999999999999999.4_x, '.', "999999999999999"},
+        {123456789012345678.0_x, '.', "1.23456789012346E17"},
+        {1.5e-10_x, '.', "1.5E-10"},
+        {1e100_x, '.', "1E100"},
+        {9.999999999999995_x, '.', "10"},                   // the carry runs out of the first digit
+        {0.9999999999999999_x, '.', "1"},
         // The digits are first taken to 18 places (…500) and only then cut to 15.
-        {X87(1.0000000000000049999L), '.', "1.00000000000001"},
+        {1.0000000000000049999_x, '.', "1.00000000000001"},
         {static_cast<Extended>(FLT_MAX), '.', "3.40282346638529E38"},
-        {X87(LDBL_MAX), '.', "1.18973149535723E4932"},
-        {X87(LDBL_MIN), '.', "3.36210314311209E-4932"},
-        {X87(0.0L), '.', "0"},
-        {-X87(0.0L), '.', "0"},
-        {X87(LDBL_TRUE_MIN), '.', "0"},                          // below the normal range
-        {-X87(0x1p-16390L), '.', "0"},
-        {X87(0.46L), ',', "0,46"},
-        {X87(1.5e16L), ',', "1,5E16"},
-        {X87(0.00001L), ',', "1E-5"},
-        {X87(2.0L), ',', "2"},
-        {-X87(1.23L), '?', "-1?23"},
+        {Extended::Largest(), '.', "1.18973149535723E4932"},
+        {Extended::SmallestNormal(), '.', "3.36210314311209E-4932"},
+        {0.0_x, '.', "0"},
+        {-0.0_x, '.', "0"},
+        {Extended::SmallestSubnormal(), '.', "0"},                          // below the normal range
+        {-0x1p-16390_x, '.', "0"},
+        {0.46_x, ',', "0,46"},
+        {1.5e16_x, ',', "1,5E16"},
+        {0.00001_x, ',', "1E-5"},
+        {2.0_x, ',', "2"},
+        {-1.23_x, '?', "-1?23"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.value << " separator '" << c.separator << "'");
         EXPECT_EQ(FloatToStr(c.value, c.separator), c.expected);
     }
 }
+
+// Against the C library's printf of the x87 long double: where it is one.
+#if defined(GBT4334_HAS_X87_LONG_DOUBLE)
 
 // The significant digits and decimal exponent E (|x| = 0.d1d2... × 10^E)
 // that a FloatToStr text shows, whatever its notation.
@@ -176,7 +180,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 // glibc), then the cut to 15: a 16th digit of 5 or more raises the 15th.
 Shown Reference(Extended x) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", calc_test::Ld(Abs(x))); // d.ddddddddddddddddde±n
+    std::snprintf(buffer, sizeof buffer, "%.17Le", calc::ToX87(Abs(x))); // d.ddddddddddddddddde±n
     std::string digits(1, buffer[0]);
     digits.append(buffer + 2, 17);
     int exponent = std::atoi(std::strchr(buffer, 'e') + 1) + 1;
@@ -209,13 +213,15 @@ TEST(FloatToStr, ShowsTheDigitsOfACorrectlyRoundedReferenceOnRandomValues) {
             const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
             const auto spread = static_cast<unsigned>(range.highest - range.lowest + 1);
             const int power = range.lowest + static_cast<int>(random() % spread);
-            Extended x = X87(std::ldexp(static_cast<long double>(significand), power - 63));
+            Extended x = Extended::FromFields(false, power + Extended::kExponentBias, significand);
             if (random() % 2 != 0) x = -x;
             SCOPED_TRACE(testing::Message() << std::hexfloat << x);
             ASSERT_EQ(ShownBy(FloatToStr(x, '.')), Reference(x));
         }
     }
 }
+
+#endif
 
 TEST(RateText, RoundsTheHeldValueToHundredths) {
     const TextCase cases[] = {
@@ -241,13 +247,13 @@ TEST(RateText, RoundsTheHeldValueToHundredths) {
         {1e15f, '.', "999999986991104"},               // held as 999999986991104
         {1e16f, '.', "1.00000002725642E16"},           // held as 10000000272564224
         {9.2e16f, '.', "9.20000033665843E16"},         // its hundredfold still fits 64 bits
-        {X87(3.9999810828251516L), '.', "4"},               // a ratio, never narrowed
+        {3.9999810828251516_x, '.', "4"},               // a ratio, never narrowed
         // Hundredths of 16 and 17 digits are cut to 15 like any other value.
-        {X87(12345678901234.56L), '.', "12345678901234.6"},
-        {-X87(123456789012345.67L), '.', "-123456789012346"},
-        {X87(999999999999999.99L), '.', "1E15"},
-        {-X87(999999999999999.99L), '.', "-1E15"},
-        {X87(1e15L), '.', "1E15"},
+        {12345678901234.56_x, '.', "12345678901234.6"},
+        {-123456789012345.67_x, '.', "-123456789012346"},
+        {999999999999999.99_x, '.', "1E15"},
+        {-999999999999999.99_x, '.', "-1E15"},
+        {1e15_x, '.', "1E15"},
         {0.456f, ',', "0,46"},
         {-1.234f, ',', "-1,23"},
         {12.5f, '?', "12?5"},
@@ -276,7 +282,7 @@ TEST(RateText, AgreesWithFloatToStrOfTheRoundedHundredths) {
 }
 
 TEST(RateText, FailsWhenTheHundredfoldIsBeyondTheSigned64BitRange) {
-    const Extended cases[] = {1e17f, -1e17f, 9.3e16f, FLT_MAX, X87(1e30L)};
+    const Extended cases[] = {1e17f, -1e17f, 9.3e16f, FLT_MAX, 1e30_x};
     for (Extended value : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << value);
         std::string message;

@@ -2,6 +2,7 @@
 // window shows for the same field texts.
 #include "ToolCases.h"
 
+#include "calc/extended.h"
 #include "gbt4334/version.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST(SingleRun, UsageErrors) {
 }
 
 TEST(SingleRun, HelpAndVersion) {
-    const ToolCase version{"--version", {"--version"}, 0, std::string("gbt4334-calc ") + gbt4334::kVersion + "\n", ""};
+    const ToolCase version{"--version", {"--version"}, 0, std::string("gbt4334-calc ") + gbt4334::kVersion + " (" + calc::kArithmeticName + ")\n", ""};
     Check(version);
     Check({"--version wins over fields", Join({kAsDelivered, {"--version"}}), 0, version.out, ""});
 
