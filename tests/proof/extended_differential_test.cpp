@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+#ifndef PROOF_CASE_SHARE
+#define PROOF_CASE_SHARE 1
+#endif
+
 namespace proof {
 namespace {
 
@@ -334,7 +338,7 @@ TEST(ExtendedDifferential, RandomOperands) {
     const auto start = std::chrono::steady_clock::now();
     Random random(20261218);
     Tally tally;
-    const int cases = Scaled(1000000);
+    const int cases = Scaled(1000000 / PROOF_CASE_SHARE);
     for (int i = 0; i < cases; ++i) {
         const Bits a = RandomValue(random);
         const Bits b = RandomPartner(random, a);
@@ -350,7 +354,7 @@ TEST(ExtendedDifferential, RandomOperandsThroughTheCheckedSteps) {
     const auto start = std::chrono::steady_clock::now();
     Random random(20261219);
     Tally tally;
-    const int cases = Scaled(1000000);
+    const int cases = Scaled(1000000 / PROOF_CASE_SHARE);
     for (int i = 0; i < cases; ++i) {
         const Bits a = RandomValue(random);
         CheckSteps(tally, a, RandomPartner(random, a), i % 4 == 0);

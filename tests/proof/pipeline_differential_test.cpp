@@ -16,6 +16,10 @@
 #include <set>
 #include <sstream>
 
+#ifndef PROOF_CASE_SHARE
+#define PROOF_CASE_SHARE 1
+#endif
+
 namespace proof {
 namespace {
 
@@ -78,7 +82,7 @@ float RandomFloat(Random& random) {
 TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
     const auto start = std::chrono::steady_clock::now();
     Random random(20261220);
-    const int cases = Scaled(100000);
+    const int cases = Scaled(100000 / PROOF_CASE_SHARE);
     int differences = 0;
     std::set<std::string> endings; // "outcome failure" of every command seen
     for (int i = 0; i < cases && differences < 10; ++i) {
@@ -117,7 +121,7 @@ TEST(PipelineDifferential, RandomSpecimensGiveTheSameResultsOnBothTypes) {
 TEST(PipelineDifferential, RandomValuesGiveTheSameStepsOnBothTypes) {
     const auto start = std::chrono::steady_clock::now();
     Random random(20261221);
-    const int cases = Scaled(100000);
+    const int cases = Scaled(100000 / PROOF_CASE_SHARE);
     int differences = 0;
     const auto& own = twin::kOwnCore;
     const auto& other = twin::kOtherCore;
