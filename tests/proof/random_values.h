@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -50,6 +51,16 @@ inline int Scaled(int cases) {
         if (factor > 0) return cases * factor;
     }
     return cases;
+}
+
+// For a long run's log: every `every` cases, how many ran, the differences
+// found so far and the time taken, so that a run stopped early still counts.
+inline void PrintProgress(const char* what, std::int64_t done, std::int64_t every, std::int64_t differences,
+                          double seconds) {
+    if (done % every != 0) return;
+    std::printf("%s: %lld cases, %lld differences so far, %.0f s\n", what, static_cast<long long>(done),
+                static_cast<long long>(differences), seconds);
+    std::fflush(stdout);
 }
 
 // units / 10^decimals written with "." : Fixed(-1234, 2) is "-12.34".
