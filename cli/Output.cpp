@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
 
+// The errno of a C library call that has just failed.
+int FailedCallErrno() { return errno != 0 ? errno : EIO; }
+
 } // namespace
 
 WriteError::WriteError(int errorNumber)
@@ -23,13 +26,6 @@ void Output::Write(std::string_view text) {
     buffer_ += text;
     if (buffer_.size() >= kBufferBytes) Flush();
 }
-
-namespace {
-
-// The errno of a C library call that has just failed.
-int FailedCallErrno() { return errno != 0 ? errno : EIO; }
-
-} // namespace
 
 void Output::Flush() {
     errno = 0;
