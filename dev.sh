@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The two commands of the quick start:
 #   ./dev.sh run    install what is missing, build, open the calculator
 #   ./dev.sh test   install what is missing, build, run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's services to the window: the title of its boxes, the
 // message box of the commands, the error box, and the one place where every
 // error that escapes a handler ends.

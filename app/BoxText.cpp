@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoxText.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of the message box and the error box. It wraps within a width
 // given by the box (half the screen's), at blanks where it can and inside a
 // word only where a word is longer than a line: QLabel's own wrapping never

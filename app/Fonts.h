@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's font: Tahoma at a character height of 11 pixels (8 points at
 // 96 pixels per inch), with a CJK font for the Chinese.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GifPicture.h"
 
 #include <QBuffer>

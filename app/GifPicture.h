@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a GIF's first frame for display.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Group boxes drawn as on the desktop the window was laid out for: an etched
 // frame whose top line runs through the middle of the caption, the caption
 // indented and interrupting the line. Qt's Fusion style draws the caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A still picture that acts as a small button without ever taking the focus.
 //
 // A click is a press of the left button and its release over the picture: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: centred on the desktop, the rectangle that bounds
 // all monitors, at its first show and never again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up steps that the program and its tests share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window: the as-delivered panels, the sensitized panels and the ratio,
 // built from the window's description (form/), and the handlers that run the
 // calculation's commands with the window as their field table and message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point: the application object, the one window Form1 in its
 // compact view, centred on the desktop, and the event loop until the window
 // is closed. The program reads and writes no files and keeps nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the core takes for each step of a calculation, and for a whole
 // specimen from its nine field texts to its result text, on the extended
 // type the build chose (the name is in the context the benchmark prints);

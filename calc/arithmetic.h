@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked extended arithmetic: each operation that the processor would fault
 // on raises the matching error instead, so no NaN or infinity ever enters a
 // value and no pending fault is left behind.

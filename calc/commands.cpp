@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/commands.h"
 
 #include "calc/arithmetic.h"

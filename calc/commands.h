@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands behind the window's buttons, written against a field table and
 // a message receiver so that the window, the command-line tool and the tests
 // all drive the same code.

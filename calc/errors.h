@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The errors a calculation can raise. Each carries the exact English text
 // that the error box shows (before the box adds its full stop).
 #pragma once

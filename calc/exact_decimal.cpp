@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/exact_decimal.h"
 
 #include <algorithm>

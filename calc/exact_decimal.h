@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact decimal conversions under the reader and the writer: the exact
 // digits of an extended or single value, powers of ten correctly rounded to
 // the extended format, and the small unsigned big integer they need. Not part

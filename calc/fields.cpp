@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/fields.h"
 
 namespace calc {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seams between the commands and whatever shows them: the window's fields
 // by name, and the receiver of the commands' messages.
 #pragma once

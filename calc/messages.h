@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the commands show, and the rule by which the error box shows an
 // error's message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/outcome.h"
 
 #include "calc/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a command ends, and the one policy for an error that escapes it: the
 // window, the command-line tool and the tests all run commands through
 // RunCommand, so each of them only has to show what it gives back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/reader.h"
 
 #include "calc/arithmetic.h"

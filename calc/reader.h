@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field text -> number.
 #pragma once
 

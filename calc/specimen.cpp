@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/specimen.h"
 
 #include "calc/arithmetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The specimen's arithmetic: width test, surface area, corrosion rate.
 #pragma once
 

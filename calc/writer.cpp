@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/writer.h"
 
 #include "calc/errors.h"

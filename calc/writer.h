@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number -> result text.
 #pragma once
 

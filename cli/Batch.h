@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A batch: one independent calculation per CSV row, streamed row by row.
 #pragma once
 

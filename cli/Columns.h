@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The columns of a batch: which header name feeds which field.
 #pragma once
 

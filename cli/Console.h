@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output to a console window. On Windows a console shows text in its own code
 // page, not UTF-8: text for a console goes there as UTF-16 (WriteConsoleW),
 // while output to a file or a pipe stays the exact UTF-8 bytes. Elsewhere a

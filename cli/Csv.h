@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CSV records in and out (RFC 4180), one record at a time, so that a file of
 // any length passes through in constant memory.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's exit statuses; the last four follow the BSD sysexits values
 // that scripts already know.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/FreshWindow.h"
 
 #include "calc/outcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of the tool's calculation: a freshly started window whose
 // as-delivered fields are filled and calculated, then, given eighteen texts,
 // its sensitized fields too. Stops at the first message or error, as the

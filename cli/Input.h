@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch's input: a file or standard input, read as it arrives.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool itself, behind the platform's entry point.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: which mode, with which settings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output, checked: a write that fails (a full disk, a closed pipe
 // while SIGPIPE is ignored) is an error the tool must report, not lose.
 #pragma once

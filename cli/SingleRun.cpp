@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/SingleRun.h"
 
 #include "calc/writer.h"

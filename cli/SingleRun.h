@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single run from the command line: the results on standard output, a
 // message or error on standard error.
 #pragma once

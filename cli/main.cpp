@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gbt4334-calc: the calculator's commands from the command line, one run or
 // a CSV batch, printing exactly what the window would show.
 #include "DecimalSeparator.h"

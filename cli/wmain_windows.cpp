@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows entry point. The arguments come as UTF-16 (wmain, linked with
 // -municode): argv in the ANSI code page would lose a Chinese field text or
 // file name. They reach the tool as UTF-8, its own text.

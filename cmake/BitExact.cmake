@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The arithmetic the tests compare bit for bit must be computed as written: no
 # -ffast-math or anything of its family, and no contraction of a multiply and an
 # add into one rounding. For the targets that compute: the core, its exact

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the cross build, built from Debian's sources (package
 # googletest) with the same toolchain as the programs under test.
 set(GBT4334_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")

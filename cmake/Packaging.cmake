@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing and packaging: where `cmake --install` puts each file, and the .deb that
 # CPack makes of the same tree.
 #

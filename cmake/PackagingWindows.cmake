@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows packages, made by CPack from the install rules of Packaging.cmake:
 #
 #   gbt4334-<version>-windows-x64.zip         the portable archive: unpack and run

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The warnings of every target we write, and the sanitizers.
 
 function(gbt4334_warnings target)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What every Windows program of the project is built for: Windows 7 and later,
 # needing no DLL beyond those every Windows has.
 

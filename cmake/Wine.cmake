@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Running the cross-built Windows programs under Wine, for the tests.
 #
 # CMake starts every test program (and the listing of GoogleTest cases) through

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building the Windows programs on Debian with MinGW-w64 (GCC, POSIX threads).
 # Its long double is the x87 80-bit format, so the core builds unchanged.
 #   cmake --preset windows

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a private prefix, the project's one way
 # of starting Wine:
 #   wine.sh PREFIX --start          make the prefix and start its persistent server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must hold of the description for any toolkit to build a sound window
 // from it, checked when the library compiles. Whether its values are the
 // window's is the tests' business.

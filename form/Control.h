@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kinds of control the window is made of, and the one row that describes
 // a control: everything a toolkit needs to create it, in plain C++. Texts are
 // UTF-8; geometry is in pixels at 96 pixels per inch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every control of the window, in the order the window creates them: each
 // group box followed by the controls it holds. Clearing walks the edit fields
 // in this order; the tab order, the views and the names of the commands'

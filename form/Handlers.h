@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clicks the description names, bound to a front end's handlers: each
 // front end lists its own methods by name, and a check when it compiles makes
 // sure that every click of the description runs one of them.

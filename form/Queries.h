@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Questions a front end asks of the window's description while it builds the
 // window and runs it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own properties: its name and caption, its font, the two views'
 // sizes and the frame they assume, and the timing of the tool tip. Sizes are
 // pixels at 96 pixels per inch.

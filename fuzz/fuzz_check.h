@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a fuzz target does when a property fails: print the case, then abort,
 // so that libFuzzer saves the input and the corpus replay test fails.
 #pragma once

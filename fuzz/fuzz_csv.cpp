@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line tool's CSV reader on any bytes: it never crashes or hangs;
 // it reads the same records whatever sizes the input arrives in (a file, a
 // slow pipe); those records are the ones a plain second reader of the same

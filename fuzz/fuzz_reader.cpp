@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field reader on any bytes, with any separator: it never crashes or
 // hangs, and it accepts exactly the texts of the grammar whose value fits the
 // extended range, as a second recogniser (a regular expression) and MPFR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result writer on any finite extended value: FloatToStr never fails and
 // writes the value's exact 18-digit rounding cut to 15 digits; RateText fails
 // only with EInvalidOp, exactly where the hundredfold leaves the 64-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over the files of a corpus, without libFuzzer: the
 // ordinary test build of every target. Arguments are files or folders.
 #include <algorithm>

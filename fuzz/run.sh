@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A long fuzz run: builds the libFuzzer targets (the fuzz preset: clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for the given
 # number of seconds (default 600). New inputs go to build/fuzz/corpus/<target>;

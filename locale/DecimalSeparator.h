@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator in force for the user, as the command-line tool reads
 // it from the environment. The window reads Qt's (QtDecimalSeparator.h); the
 // two agree, and a test holds them to it.

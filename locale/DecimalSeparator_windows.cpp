@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's decimal separator on Windows, without Qt: the decimal symbol of
 // the user's regional settings, which honours a symbol the user has set
 // in place of the locale's own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command on a virtual X server of its own and ends the server after it.
 # Xvfb chooses a free display itself and names it once it accepts clients
 # (-displayfd), so tests that run side by side never race for a display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names screen readers give the window's controls. The system names an
 // edit field by the static text just before it in the Z order (here most
 // often none, or another field's label) and a picture not at all, so each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two boxes the window shows: the message box of the commands and the
 // error box of the one error policy. Both are modal and owned by the window.
 #pragma once

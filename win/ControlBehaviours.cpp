@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlBehaviours.h"
 
 #include "Keys.h"

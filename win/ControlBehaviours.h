@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window's native controls do beyond their classes' own behaviour,
 // attached to each control by its row in the window's description.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at the screen's density: every size of the description is laid
 // out at 96 pixels per inch and scaled from there, so that nothing clips at
 // 150 % or 200 %; at 96 the sizes are exactly the description's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of ImageMore as the window shows it: the first frame of
 // res/picture/ImageMore.gif, 20 x 20 pixels, row by row from the top, each
 // 0xRRGGBB. The GIF's transparent corners are white here: the picture is shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Keys.h"
 
 #include "Subclass.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys of a dialog that the window's controls answer although the window
 // is no dialog: the message loop's IsDialogMessageW moves the focus with Tab
 // and Shift+Tab and turns Enter and Escape into IDOK and IDCANCEL, which no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageDialog.h"
 
 #include "form/Window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our own message box, where the system's task dialog is not to be had: a
 // small modal dialog with the caption, the text wrapped at half the width of
 // the screen that shows the owner, and one button "OK" that Enter, Escape and

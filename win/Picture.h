@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of ImageMore as a bitmap a STATIC control can show.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PictureClick.h"
 
 #include "Subclass.h"

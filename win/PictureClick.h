@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture as a button of the mouse alone: its click is a press and a
 // release of the left button both over it, and it never takes the focus.
 #pragma once

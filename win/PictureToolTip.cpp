@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PictureToolTip.h"
 
 #include "Subclass.h"

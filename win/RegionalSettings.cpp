@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RegionalSettings.h"
 
 namespace gbt4334::win {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When and how the window reads the decimal symbol of the user's regional
 // settings again while it runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResultField.h"
 
 #include "Subclass.h"

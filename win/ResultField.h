@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result fields: disabled edit fields whose text shows bold in a colour
 // of the window's own, where a disabled EDIT would draw it in the system's
 // grey whatever its parent answers.

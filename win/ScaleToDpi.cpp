@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at the screen's density: its fonts, its picture and the place of
 // every control, made for the monitor it is on and made again when it moves
 // to another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window first shows: in the state its starter asked for, narrowed
 // to the three the window opens in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Functions of system DLLs reached by name at run time: those newer than
 // Windows 7 (a program that imported them would not start there), and those
 // only a few runs need (loading them would cost every start its time).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TaskDialog.h"
 
 #include "SystemLibrary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's task dialog as the message box, where the system has one and
 // visual styles are in effect.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on Windows: every control of the window's description as a
 // native control, the handlers the description names, and the commands'
 // field table and message receiver over those controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gbt4334.exe: the window on Windows.
 #include "StartState.h"
 #include "Unit1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The core, the command-line tool and their tests on the software extended
 # arithmetic (build/soft, Release): the same digits without the x87 unit. The
 # tool's tests there run build/soft/cli/gbt4334-calc. No window, benchmarks or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows programs: the core and the command-line tool cross-built with
 # MinGW-w64 and tested under Wine, in a Wine prefix of the build's own
 # (build/windows/wineprefix).

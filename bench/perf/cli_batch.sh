@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Command-line batch figures: time per row and peak resident memory of
 # gbt4334-calc --csv over 10^3 .. 10^6 rows of both specimens (18 fields, the
 # sizes and weighings varying), the input from a file. The time per row is

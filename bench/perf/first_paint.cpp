@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program under an X server and reports, as the X server sees it,
 // how long it took from the start to the first paint of its window, and the
 // program's resident memory and threads one second after that.

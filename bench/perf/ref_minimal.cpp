@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reference for the start-up benchmark: the least a Qt 6 Widgets program can
 // show, one window with one label.
 #include <QApplication>

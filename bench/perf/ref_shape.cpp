@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reference for the start-up benchmark: a plain Qt 6 Widgets window of the
 // calculator's shape, built the most direct way: five group boxes, twenty
 // line edits, thirty labels with Chinese text, four buttons and a 20 x 20

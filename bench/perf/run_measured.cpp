@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a command with its standard input from a file and its standard output
 // thrown away, and prints its wall time and its peak resident memory (the
 // kernel's count, as GNU time reports it).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes a CSV batch of N specimens, both conditions, to standard output: the
 # same rows every time (a fixed seed), for the figures of the batch.
 #   bench/perf/specimen_rows.sh N

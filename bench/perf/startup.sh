@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up figures: the time from starting a program to the first paint of
 # its window, as the X server sees it, and its resident memory and threads one
 # second later, for our window and two references built alongside it (one

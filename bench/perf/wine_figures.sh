@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Figures of the Windows tool under Wine next to the Linux tool: the batch per
 # row (the slope between a small and a large batch, so start-up does not
 # count) and the cost of starting one process. Figures, not a test: run it by

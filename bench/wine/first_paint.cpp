@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start to first paint of Windows window programs under Wine, as another
 // program sees it: the time from CreateProcess until the program's window is
 // visible and its client area shows the painted background and the frame of

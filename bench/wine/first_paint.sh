@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start to first paint of gbt4334.exe under Wine against a minimal window of
 # the same shape (bench/wine/ref_window.cpp), both in one run, interleaved.
 # Figures, not a test: run it by hand on a quiet machine after building the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The references for the first paint of gbt4334.exe: a Win32 window of the
 // same shape and nothing more. The same window class (no class styles, the
 // button-face background), the same frame (caption, system menu, minimize

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the icon's one source, gbt4334.svg, into what the builds use:
 #   gbt4334-<N>.png  for each N of sizes.txt, the Linux icon theme's sizes and the
 #                    window's icon;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the picture of ImageMore, the small raised button that switches the
 // window between its compact and expanded views, and writes it as a GIF:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears: each field named by its panel and its label,
 // the picture by its tool tip, the ratio by its own text.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box of the commands and the error box that every escaping
 // error reaches.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cases that need an environment of their own; tests/app/CMakeLists.txt runs
 // each group with it: X11.* under Xvfb (a real X server of 1024 x 768 with
 // no window manager), X11WorkArea.* there with a work area smaller than the

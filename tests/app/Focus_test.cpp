@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard: the tab chains of both views, the first focus, select-all on
 // entering a field, Enter and Space on buttons, and the focus on collapsing.
 #include "WindowFixture.h"

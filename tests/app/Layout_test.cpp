@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as laid out: every control's kind, place, size, caption, font,
 // visibility and enabled state, in both views.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of ImageMore: how it acts as a button; its tool tip. (The GIF
 // file itself is tested in tests/res.)
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens, and its sizes in the two views.
 #include "WindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions at the window, driven by keys and clicks: the worked
 // examples of the calculation, the messages and the error box, clearing.
 // The sessions are data (tests/support/sessions.json), played here and by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window keeps the style its fixed sizes were measured with, whatever
 // style the desktop's platform theme brings, unless the user chose one.
 #include "WindowFixture.h"

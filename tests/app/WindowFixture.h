@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A freshly started window for each test, shown and active, with zero
 // stored rates; and a watcher that answers the modal boxes a command opens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's tests run GoogleTest inside a QApplication prepared as the
 // program prepares its own. Qt's offscreen platform unless the test command
 // names another (the X server tests run on xcb under Xvfb).

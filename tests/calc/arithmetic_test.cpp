@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checked extended arithmetic the area and the rates are built on.
 #include "calc/arithmetic.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window without a window: the field texts, a receiver that records what is
 // shown, the stored rates and a session over them, as the commands see them.
 #pragma once

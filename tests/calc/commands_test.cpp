@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One click of a calculate button: what it shows, what it writes, what it
 // stores, on success and at every failing step.
 #include "command_fixture.h"

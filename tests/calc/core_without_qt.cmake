@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures the source tree with the window, the tool, the tests and the
 # benchmarks off and Qt unfindable, builds the core `calc` and the window's
 # description `gbt4334_form` (which every front end, Qt or not, builds on),

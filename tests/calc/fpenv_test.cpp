@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment: set at start-up and after every arithmetic
 // fault, so that a failed command leaves the next one right.
 #include "calc/fpenv.h"

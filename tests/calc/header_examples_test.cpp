@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The examples written in the core's header comments are true.
 #include "calc/arithmetic.h"
 #include "calc/fields.h"

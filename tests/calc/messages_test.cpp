@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the commands show, and how the error box ends an error's message.
 #include "calc/messages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one policy for an error that escapes a command: how each ending is
 // reported, the error box's text, and the floating-point environment left
 // as at start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which of the calculation's errors a call raises, as a value a table can hold.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a field's text: the grammar, the value, the narrowing to single
 // precision, and the errors with their messages.
 #include "calc/reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sequences of clicks in one window: the stored rates and the ratio across
 // runs, failed runs and clearings.
 #include "command_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The specimen's arithmetic: the width test against the bore, the surface
 // area of the strip and the corrosion rate of one period.
 #include "calc/specimen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing numbers: rounding to an integer, the 15-digit general format, the
 // result text of a rate, and the exact decimal expansion of a float.
 #include "calc/writer.h"

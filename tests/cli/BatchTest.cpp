@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV batch: exact output for files with every kind of row, and the
 // header errors that stop a batch before it starts.
 #include "ToolCases.h"

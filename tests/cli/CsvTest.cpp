@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV reader and writer on their own, fed whole and one byte at a time
 // so that every record, quote and line end also crosses a block boundary.
 #include "cli/Csv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool in a pipeline: files, a reader that stops early, a full disk, and
 // results that leave as soon as their row has come in.
 #include "ToolCases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the tool as a child process, the way a script or a shell would.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test driver on Windows: the test program is itself a Windows program
 // (under Wine on Linux), so it starts the tool with CreateProcessW, as a
 // script host or cmd.exe would, with the tool's standard streams on pipes.

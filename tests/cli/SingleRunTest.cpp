@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single run of the tool: exit status and exact output against what the
 // window shows for the same field texts.
 #include "ToolCases.h"

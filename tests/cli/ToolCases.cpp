@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ToolCases.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests of the tool share: the worked examples' field texts and the
 // check of one run against its expected exit status and exact output.
 #pragma once

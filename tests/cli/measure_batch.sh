@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the batch: generates N rows of both specimens, runs the tool on
 # them and prints rows per second and the peak resident memory. A figure,
 # not a test: run it by hand on a quiet machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's description against the window as laid out: both views, every
 // control's place, size, caption, font and state, the tab chains, the names a
 // screen reader hears and the clearing order. Every front end is built from

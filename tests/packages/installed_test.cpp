@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installer and what it leaves, seen from inside the Wine prefix it ran in,
 // as Windows shows them: files, the Apps & Features entry, the Start-menu
 // shortcut, the window it starts, and after the uninstaller nothing of these.

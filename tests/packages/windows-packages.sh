@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Windows packages with CPack and tests them: the portable archive's
 # contents (the programs, the README, the user guides, the licence and the
 # notices), then the installer under Wine, in a prefix of its own, on the X

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when the calculation core calls anything that reads the C or C++
 # locale: the C library's number conversions and formatting, its character
 # classes, or the iostreams and locale facets. Run as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A field of a million characters through the command-line tool's batch: the
 # error quotes the whole text, unshortened, and the tool goes on with the
 # next row.

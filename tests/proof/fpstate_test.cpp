@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point state and the calculation: every kind of error leaves
 // the next calculation right; a process that starts with every exception
 // unmasked, a short precision and another rounding mode gets no SIGFPE and

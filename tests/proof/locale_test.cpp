@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation reads no locale: under a German C and C++ locale (decimal
 // comma, thousands dot) every text reads, computes and writes exactly as
 // under the "C" locale. (The core's calls are also checked for anything

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Valgrind's memcheck over the command-line tool's batch (a row for every
 # kind of error, then a thousand specimens) and over window sessions driven
 # through the window's test fixture on the offscreen platform (typing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deterministic random values for the proof tests: one fixed seed, and
 // distributions built from the engine's raw bits, so every library and
 // compiler draws the same cases.

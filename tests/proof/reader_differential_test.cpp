@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader against MPFR playing its steps, on texts near its limits: digit
 // counts about 2^64, powers of ten about the exact +-27 and far beyond, the top
 // and the bottom of the extended range, subnormal and overflowing singles.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the sanitize preset, build/sanitize): any report fails it. Leaks are
 # checked for our own code; lsan.supp names the one-time allocations of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The area, the rates, their texts and the two commands against MPFR playing
 // every step, on many thousand realistic specimens (typed as a technician
 // types them) and on hostile values that raise each error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under hostile input and a changing locale: a text of a million
 // characters pasted into a field and calculated leaves the window responsive
 // (the error box shows the text's start and end, closes, and the next calculation is

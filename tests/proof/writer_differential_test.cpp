@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writer against exact decimal rounding: FloatToStr's 18 digits rounded
 // exactly (ties to even), cut to 15 by the 16th digit, laid out in the general
 // format; Round and RateText against MPFR's rounding to an integer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "csv_reference.h"
 
 namespace proof {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second reader of the command-line tool's CSV, for the fuzzer: the whole
 // input in memory, read in one plain pass straight from the grammar the
 // tool's reader documents (RFC 4180; LF or CRLF ends a line, a lone CR is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second recogniser of the field grammar, written apart from the core's
 // reader as a plain transcription: one regular expression for the shape of a
 // number, then the two rules a regular expression does not say directly (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slow exact reference of the calculation: MPFR plays every rounding step
 // of the reader, the area, the rates and the writer, at 64 bits with the x87
 // extended exponent range (subnormals included) for the intermediate values

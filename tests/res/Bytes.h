@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the binary files under test: whole files, little-endian fields, UTF-16 text.
 #pragma once
 

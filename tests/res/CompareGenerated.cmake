@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the picture's generator into OUT and compares it with the committed file.
 execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

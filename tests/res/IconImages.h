@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows icon format, read back: the icon directory of an .ico file and the
 // device-independent bitmaps it holds (also the layout of RT_ICON resources).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon as the builds use it: the Windows .ico read back image by image,
 // and the PNGs of the Linux icon theme and of the window's resource file.
 #include "Bytes.h"

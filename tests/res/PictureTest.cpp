@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of ImageMore as committed: the GIF's structure and drawing, read back
 // with giflib, the library that wrote it.
 #include "win/ImageMorePixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows resources as the resource compiler builds them: the .rc compiled with
 // MinGW-w64's windres into a .res file, read back resource by resource.
 #include "Bytes.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the .deb with CPack and checks its control data and its contents, the
 # documents among them, and runs the installed tool.
 # Usage: debian-package.sh <build folder> <application id> <programs, comma-separated> <version> <maintainer>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix, starts the window the way a desktop does - by
 # the installed desktop entry's Exec line - on a virtual X server, and checks that the
 # calculator's window appears with the program's icon.

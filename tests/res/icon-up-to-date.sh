@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The committed PNGs and .ico are what generate.sh renders from the committed SVG now:
 # a change to the drawing that was not rendered again fails here.
 # Usage: icon-up-to-date.sh <res/icon folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the tree against what a
 # distribution expects: the programs, the desktop entry, the metainfo, the icon at
 # every size and the documents, and nothing else.

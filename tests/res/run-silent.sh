@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command and fails if it fails or prints anything: desktop-file-validate exits 0
 # even when it warns.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names a screen reader hears for the window's fields and its picture,
 // written out once for every test that checks them (the description's and
 // each window's).

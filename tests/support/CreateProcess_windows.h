@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CreateProcessW for the test drivers, which start the programs under test.
 // Under Wine on a loaded machine a start now and then fails inside Wine with
 // ERROR_INTERNAL_ERROR before the child has run a single instruction; such a

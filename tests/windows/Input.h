@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys and the mouse as a person uses them: real input through SendInput,
 // which the system queues to the thread under the pointer or with the focus,
 // in the order it was given. Posted key messages would bypass the window's

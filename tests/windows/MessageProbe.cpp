@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of its own that shows one message box with the text of its first
 // argument and ends when the box has closed: the window's message box with
 // texts the commands never show (a long one, one of many lines).

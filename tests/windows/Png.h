@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A PNG file from 24-bit RGB pixels, for the window's screenshots: the image
 // data stored in uncompressed deflate blocks, so that no library is needed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver of the window program, which it uses as a person does, from
 // another process: it starts the program, finds the window by its caption and
 // the controls through the window's description (each control's ID is its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error box's text, shortened in the middle when it is too long for a box,
 // as the window on Linux shortens it.
 #include "win/Boxes.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Setup of a window test prefix: the user's decimal symbol a comma, set in the
 # same locale the test runs in (another locale would rewrite it at the next
 # start).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows tool under Wine against the Linux tool, byte for byte: one large
 # generated case table through --csv (good specimens of every size, every kind
 # of message and error, Chinese texts, bad rows), the same table with a

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The setup of a Wine prefix at another density than 96 pixels per inch, the
 # one GBT4334_WINDOW_DPI names (the window test reads the same variable):
 #   GBT4334_WINDOW_DPI=144 dpi.sh path/to/wine.sh PREFIX

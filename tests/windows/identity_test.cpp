@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // gbt4334-calc.exe as Windows sees it: its version data (the project's
 // version and maker, a description that names the tool) and its manifest.
 #include "gbt4334/version.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The decimal separator of the Windows tool under Wine, by both routes Windows
 # has: the user's locale (under Wine from LC_ALL, LC_MESSAGES or LANG; there is
 # no LC_NUMERIC on Windows) and the user's own decimal symbol in the regional

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless the program imports only DLLs that every Windows from 7 on has,
 # and none of the functions those DLLs gained after Windows 7. Wine provides
 # every function, so only the import table shows a program that would not start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A thread made with CreateThread starts with the x87 unit at the 53-bit
 // significand of a double, not the C runtime's 64 bits; once it has reset the
 // floating-point environment it calculates at the full extended precision.

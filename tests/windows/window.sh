@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window program under Wine on the X server tests/with-xvfb.sh gives it,
 # driven by the window test:
 #   window.sh path/to/wine.sh PREFIX DRIVER.exe PROGRAM.exe SCREENSHOT_FOLDER [SETUP [DRIVER_ARGS...]]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears of the window: every field by its own name, the
 // picture by its tool tip, the ratio by its text, through the system's
 // accessibility interface from another process, as a screen reader asks.

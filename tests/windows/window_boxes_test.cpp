@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's boxes as a person meets them: the message box of the commands
 // and the error box, on both paths of the message box (the system's task
 // dialog while visual styles are in effect, our own dialog without them).

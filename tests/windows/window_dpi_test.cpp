@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at another density than the 96 pixels per inch it is laid out
 // at: every size and the font scaled with it, nothing clipped, the picture
 // stretched and still opaque; and a window that moves to a monitor of another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's keys, focus, picture, tool tip and result fields, used as a
 // person uses them: real keystrokes and mouse moves through SendInput, with
 // the window in front. Input reaches the window's thread in the order it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window opens, what it reads again while it runs, and how it ends
 // with the session.
 #include "WindowDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on Windows as a person uses it: both views, the worked session
 // and the boxes.
 #include "WindowDriver.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Setup of a Wine prefix (window.sh's SETUP) in which no visual styles are in
 # effect: Wine makes every new prefix with its Light theme active, so this
 # turns the theme off, as choosing "(No Theme)" in winecfg does.

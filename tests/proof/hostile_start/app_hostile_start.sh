@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window started with every floating-point exception unmasked
 # (hostile_start preloaded), offscreen: it must come up and keep running
 # until it is stopped, not die of SIGFPE in the toolkit's start-up before

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The command-line tool started with every floating-point exception unmasked
 # (hostile_start preloaded): no SIGFPE, and every row's output byte for byte
 # the same as after a normal start, errors of every kind included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into a program (LD_PRELOAD), this makes its floating-point start
 // as hostile as it can be at the moment main is entered: every exception
 // unmasked, the x87 at 24-bit precision, rounding toward zero. A program whose
