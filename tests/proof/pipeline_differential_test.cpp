@@ -30,12 +30,14 @@ std::string FieldText(Random& random, std::int64_t typical, int decimals) {
     switch (random.Between(0, 39)) {
     case 0: return "0";
     case 1: return "";
-    case 2: return "-" + Fixed(typical, decimals);
+    // A character inserted, not a literal put before a temporary string: GCC 12
+    // at -O3 warns falsely about that (-Wrestrict, GCC bug 105329).
+    case 2: return Fixed(typical, decimals).insert(0, 1, '-');
     case 3: return random.Digits(static_cast<std::size_t>(random.Between(1, 3))) + "E" +
                    std::to_string(random.Between(-50, 45));
     case 4: return "3.4028235E38";
     case 5: return "1E-45";
-    case 6: return "1" + random.Digits(static_cast<std::size_t>(random.Between(30, 45)));
+    case 6: return random.Digits(static_cast<std::size_t>(random.Between(30, 45))).insert(0, 1, '1');
     case 7: return "x";
     default: return Fixed(typical, decimals);
     }
@@ -139,9 +141,13 @@ TEST(PipelineDifferential, RandomValuesGiveTheSameStepsOnBothTypes) {
                     period = RandomFloat(random);
         check(own.corrosionRate(earlier, later, area, period), other.corrosionRate(earlier, later, area, period),
               "CorrosionRate " + name(earlier) + " " + name(later) + " " + name(area) + " " + name(period));
-        const std::string text = random.Digits(static_cast<std::size_t>(random.Between(1, 25))) + "." +
-                                 random.Digits(static_cast<std::size_t>(random.Between(0, 25))) +
-                                 (random.Chance(50) ? "E" + std::to_string(random.Between(-4960, 4960)) : "");
+        std::string text = random.Digits(static_cast<std::size_t>(random.Between(1, 25))) + "." +
+                           random.Digits(static_cast<std::size_t>(random.Between(0, 25)));
+        if (random.Chance(50)) {
+            // Appended piece by piece (GCC bug 105329, as above).
+            text += 'E';
+            text += std::to_string(random.Between(-4960, 4960));
+        }
         check(own.fieldValue(text, '.'), other.fieldValue(text, '.'), "FieldValue '" + text + "'");
         PrintProgress("areas, rates and field texts", i + 1, 500000, differences,
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
