@@ -64,13 +64,18 @@ run)
     ;;
 test)
     install_missing
+    # Each step says how long it took, so that a slow one shows in CI's log.
     build ci
     ctest --preset ci -j "$(nproc)"
+    echo "== the ci build and its tests: $SECONDS s"
     for extra in .ci/test.d/*.sh; do
         [ -e "$extra" ] || continue
         echo "== $extra"
+        step=$SECONDS
         bash "$extra"
+        echo "== $extra: $((SECONDS - step)) s"
     done
+    echo "== every test: $SECONDS s"
     ;;
 *) usage ;;
 esac
