@@ -67,7 +67,7 @@ test)
     # Each step says how long it took, so that a slow one shows in CI's log.
     build ci
     ctest --preset ci -j "$(nproc)"
-    echo "== the ci build and its tests: $SECONDS s"
+    echo "== installing, the ci build and its tests: $SECONDS s"
     for extra in .ci/test.d/*.sh; do
         [ -e "$extra" ] || continue
         echo "== $extra"
