@@ -5,6 +5,7 @@
 #include "form/Window.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace gbt4334::web {
@@ -29,34 +30,45 @@ void Quoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void Key(std::string& out, std::string_view key) {
-    Quoted(out, key);
-    out += ':';
-}
-
 void Number(std::string& out, int value) { out += std::to_string(value); }
 
 void Boolean(std::string& out, bool value) { out += value ? "true" : "false"; }
 
-void RectArray(std::string& out, const form::Rect& rect) {
+void NumberArray(std::string& out, std::initializer_list<int> values) {
     out += '[';
-    Number(out, rect.left);
-    out += ',';
-    Number(out, rect.top);
-    out += ',';
-    Number(out, rect.width);
-    out += ',';
-    Number(out, rect.height);
+    bool first = true;
+    for (const int value : values) {
+        if (!first) out += ',';
+        first = false;
+        Number(out, value);
+    }
     out += ']';
 }
 
-void SizeArray(std::string& out, const form::Size& size) {
-    out += '[';
-    Number(out, size.width);
-    out += ',';
-    Number(out, size.height);
-    out += ']';
+void RectArray(std::string& out, const form::Rect& rect) {
+    NumberArray(out, {rect.left, rect.top, rect.width, rect.height});
 }
+
+void SizeArray(std::string& out, const form::Size& size) { NumberArray(out, {size.width, size.height}); }
+
+// An object being written: Key puts the comma before every key but the first
+// and returns where the key's value goes.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+    std::string& Key(std::string_view key) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        Quoted(out_, key);
+        out_ += ':';
+        return out_;
+    }
+    void Close() { out_ += '}'; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
 
 std::string_view KindName(form::Kind kind) {
     switch (kind) {
@@ -70,62 +82,28 @@ std::string_view KindName(form::Kind kind) {
 }
 
 void ControlObject(std::string& out, const form::Control& control) {
-    out += '{';
-    Key(out, "name");
-    Quoted(out, control.name);
-    out += ',';
-    Key(out, "kind");
-    Quoted(out, KindName(control.kind));
-    out += ',';
-    Key(out, "parent");
-    Quoted(out, control.parent);
-    out += ',';
-    Key(out, "rect");
-    RectArray(out, control.geometry);
-    out += ',';
-    Key(out, "clientRect");
-    RectArray(out, form::ClientRect(control));
-    out += ',';
-    Key(out, "caption");
-    Quoted(out, control.caption);
-    out += ',';
-    Key(out, "bold");
-    Boolean(out, control.bold);
-    out += ',';
-    Key(out, "colour");
+    JsonObject object(out);
+    Quoted(object.Key("name"), control.name);
+    Quoted(object.Key("kind"), KindName(control.kind));
+    Quoted(object.Key("parent"), control.parent);
+    RectArray(object.Key("rect"), control.geometry);
+    RectArray(object.Key("clientRect"), form::ClientRect(control));
+    Quoted(object.Key("caption"), control.caption);
+    Boolean(object.Key("bold"), control.bold);
+    std::string& colour = object.Key("colour");
     if (control.textColour) {
-        out += '[';
-        Number(out, control.textColour->red);
-        out += ',';
-        Number(out, control.textColour->green);
-        out += ',';
-        Number(out, control.textColour->blue);
-        out += ']';
+        NumberArray(colour, {control.textColour->red, control.textColour->green, control.textColour->blue});
     } else {
-        out += "null";
+        colour += "null";
     }
-    out += ',';
-    Key(out, "expandedOnly");
-    Boolean(out, control.shown == form::Shown::InExpandedViewOnly);
-    out += ',';
-    Key(out, "enabled");
-    Boolean(out, control.enabled);
-    out += ',';
-    Key(out, "accessibleName");
-    Quoted(out, form::AccessibleName(control));
-    out += ',';
-    Key(out, "toolTip");
-    Quoted(out, control.toolTip);
-    out += ',';
-    Key(out, "onClick");
-    Quoted(out, control.onClick);
-    out += ',';
-    Key(out, "image");
-    Quoted(out, control.image);
-    out += ',';
-    Key(out, "isField");
-    Boolean(out, control.field.has_value());
-    out += '}';
+    Boolean(object.Key("expandedOnly"), control.shown == form::Shown::InExpandedViewOnly);
+    Boolean(object.Key("enabled"), control.enabled);
+    Quoted(object.Key("accessibleName"), form::AccessibleName(control));
+    Quoted(object.Key("toolTip"), control.toolTip);
+    Quoted(object.Key("onClick"), control.onClick);
+    Quoted(object.Key("image"), control.image);
+    Boolean(object.Key("isField"), control.field.has_value());
+    object.Close();
 }
 
 void TabChainArray(std::string& out, form::View view) {
@@ -143,57 +121,37 @@ void TabChainArray(std::string& out, form::View view) {
 
 std::string DescriptionJson() {
     using form::View;
-    std::string out = "{";
-    Key(out, "name");
-    Quoted(out, form::kWindowName);
-    out += ',';
-    Key(out, "caption");
-    Quoted(out, form::kCaption);
-    out += ',';
-    Key(out, "applicationTitle");
-    Quoted(out, form::kApplicationTitle);
-    out += ',';
-    Key(out, "font");
-    out += '{';
-    Key(out, "face");
-    Quoted(out, form::kFontFace);
-    out += ',';
-    Key(out, "pixelSize");
-    Number(out, form::kFontPixelSize);
-    out += "},";
-    Key(out, "clientSize");
-    out += '{';
-    Key(out, "Compact");
-    SizeArray(out, form::ClientSize(View::Compact));
-    out += ',';
-    Key(out, "Expanded");
-    SizeArray(out, form::ClientSize(View::Expanded));
-    out += "},";
-    Key(out, "hint");
-    out += '{';
-    Key(out, "pause");
-    Number(out, form::kHintPause);
-    out += ',';
-    Key(out, "hidePause");
-    Number(out, form::kHintHidePause);
-    out += "},";
-    Key(out, "controls");
-    out += '[';
+    std::string out;
+    JsonObject description(out);
+    Quoted(description.Key("name"), form::kWindowName);
+    Quoted(description.Key("caption"), form::kCaption);
+    Quoted(description.Key("applicationTitle"), form::kApplicationTitle);
+    JsonObject font(description.Key("font"));
+    Quoted(font.Key("face"), form::kFontFace);
+    Number(font.Key("pixelSize"), form::kFontPixelSize);
+    font.Close();
+    JsonObject clientSize(description.Key("clientSize"));
+    SizeArray(clientSize.Key("Compact"), form::ClientSize(View::Compact));
+    SizeArray(clientSize.Key("Expanded"), form::ClientSize(View::Expanded));
+    clientSize.Close();
+    JsonObject hint(description.Key("hint"));
+    Number(hint.Key("pause"), form::kHintPause);
+    Number(hint.Key("hidePause"), form::kHintHidePause);
+    hint.Close();
+    std::string& controls = description.Key("controls");
+    controls += '[';
     bool first = true;
     for (const form::Control& control : form::kControls) {
-        if (!first) out += ',';
+        if (!first) controls += ',';
         first = false;
-        ControlObject(out, control);
+        ControlObject(controls, control);
     }
-    out += "],";
-    Key(out, "tabChains");
-    out += '{';
-    Key(out, "Compact");
-    TabChainArray(out, View::Compact);
-    out += ',';
-    Key(out, "Expanded");
-    TabChainArray(out, View::Expanded);
-    out += "}}";
+    controls += ']';
+    JsonObject tabChains(description.Key("tabChains"));
+    TabChainArray(tabChains.Key("Compact"), View::Compact);
+    TabChainArray(tabChains.Key("Expanded"), View::Expanded);
+    tabChains.Close();
+    description.Close();
     return out;
 }
 

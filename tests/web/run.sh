@@ -33,6 +33,6 @@ fi
 export WEB_SITE_PAGE=$build/site/index.html WEB_DESCRIPTION=$work/description.json WEB_SCREENSHOTS=$build/screenshots
 [ -f "$WEB_SITE_PAGE" ] || { echo "run.sh: no page at $WEB_SITE_PAGE (cmake --build --preset web)" >&2; exit 1; }
 status=0
-node --test --test-reporter=spec "$here/run.mjs" || status=$?
+node --test "$here/run.mjs" || status=$?
 echo "web page tests in Chromium and Firefox: $(($(date +%s) - start)) s"
 exit "$status"
